@@ -1,0 +1,90 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+std::mutex& SinkMutex() {
+  static std::mutex m;
+  return m;
+}
+
+Log::Sink& CurrentSink() {
+  static Log::Sink sink;
+  return sink;
+}
+
+std::atomic<int> minimumLevel{0};
+
+void DefaultSink(LogLevel level, std::string_view text) {
+  static auto logger = spdlog::stderr_color_mt("stickstride");
+  static bool configured = (logger->set_pattern("[%l] %v"), true);
+  (void)configured;
+  switch (level) {
+    case LogLevel::Info: logger->info("{}", text); break;
+    case LogLevel::Warning: logger->warn("{}", text); break;
+    case LogLevel::Error: logger->error("{}", text); break;
+  }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  if (static_cast<int>(level) < minimumLevel.load()) return;
+  std::lock_guard lock(SinkMutex());
+  if (CurrentSink()) {
+    CurrentSink()(level, text);
+  } else {
+    DefaultSink(level, text);
+  }
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+  std::lock_guard lock(SinkMutex());
+  Sink previous = std::move(CurrentSink());
+  CurrentSink() = std::move(sink);
+  return previous;
+}
+
+void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+
+struct LogCapture::State {
+  mutable std::mutex mutex;
+  std::vector<Line> lines;
+};
+
+LogCapture::LogCapture() : state_(std::make_shared<State>()) {
+  auto state = state_;
+  previous_ = Log::SetSink([state](LogLevel level, std::string_view text) {
+    std::lock_guard lock(state->mutex);
+    state->lines.push_back({level, std::string(text)});
+  });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->lines;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  std::lock_guard lock(state_->mutex);
+  for (const Line& l : state_->lines)
+    if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+  std::lock_guard lock(state_->mutex);
+  int n = 0;
+  for (const Line& l : state_->lines) n += l.level == level ? 1 : 0;
+  return n;
+}
+
+}  // namespace Engine
