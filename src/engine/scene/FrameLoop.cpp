@@ -1,0 +1,97 @@
+#include "engine/scene/FrameLoop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/DelayScheduler.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+FrameLoop::FrameLoop(SceneManager& scenes) : scenes_(scenes) {}
+
+FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, int order, std::function<void()> hook) {
+  HookId id = ++nextId_;
+  Hook h{id, phase, order, id, std::move(hook)};
+  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
+    return a.phase != b.phase ? a.phase < b.phase : a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
+  hooks_.insert(pos, std::move(h));
+  return id;
+}
+
+void FrameLoop::RemoveHook(HookId id) {
+  // Blank it rather than erase: the hook may be removing itself while the phase runs.
+  for (Hook& h : hooks_)
+    if (h.id == id) h.run = nullptr;
+}
+
+void FrameLoop::SetFixedDeltaTime(double seconds) { Time::Mutable().fixedDeltaTime = seconds; }
+
+void FrameLoop::RunHooks(FramePhase phase, bool beforeComponents) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase || (hooks_[i].order < 0) != beforeComponents) continue;
+    std::function<void()> run = hooks_[i].run;  // a copy: the hook may add or remove hooks
+    if (!run) continue;
+    try {
+      run();
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+  }
+}
+
+void FrameLoop::Frame(double unscaledDelta) {
+  TimeState& t = Time::Mutable();
+  if (clock_) {
+    clock_->Advance(unscaledDelta);
+    DelayScheduler::Default().RunDue();
+  }
+  t.unscaledDeltaTime = unscaledDelta;
+  t.unscaledTime += unscaledDelta;
+  double scaled = unscaledDelta * t.timeScale;
+  t.deltaTime = scaled;
+  t.time += scaled;
+  ++t.frameCount;
+
+  scenes_.RunPendingStarts();
+  RunHooks(FramePhase::Update, true);
+  scenes_.RunUpdate();
+  RunHooks(FramePhase::Update, false);
+
+  accumulator_ += scaled;
+  int steps = 0;
+  t.inFixedStep = true;
+  t.deltaTime = t.fixedDeltaTime;
+  while (accumulator_ + 1e-9 >= t.fixedDeltaTime && steps < maxFixedSteps_) {
+    accumulator_ -= t.fixedDeltaTime;
+    ++steps;
+    RunHooks(FramePhase::FixedUpdate, true);
+    scenes_.RunFixedUpdate();
+    RunHooks(FramePhase::FixedUpdate, false);
+  }
+  if (steps == maxFixedSteps_) accumulator_ = std::min(accumulator_, t.fixedDeltaTime);  // spiral guard
+  t.inFixedStep = false;
+  t.deltaTime = scaled;
+
+  scenes_.RunLateUpdate();
+  RunHooks(FramePhase::LateUpdate, true);
+  RunHooks(FramePhase::LateUpdate, false);
+  RunHooks(FramePhase::Tween, true);
+  RunHooks(FramePhase::Tween, false);
+  Dispatcher::Main().Drain();
+  scenes_.ProcessDestroys(t.time);
+  RunHooks(FramePhase::EndOfFrame, true);
+  RunHooks(FramePhase::EndOfFrame, false);
+
+  std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
+}
+
+void FrameLoop::RunFrames(int frames, double delta) {
+  for (int i = 0; i < frames; ++i) Frame(delta);
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+Scene::Scene(SceneManager& manager, std::string name) : manager_(manager), name_(std::move(name)) {}
+
+Scene::~Scene() { DestroyAllObjects(); }
+
+GameObject& Scene::CreateGameObject(std::string name) {
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name), this));
+  GameObject& ref = *object;
+  objects_.push_back(std::move(object));
+  roots_.push_back(&ref.transform());
+  return ref;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(roots_.size());
+  for (Transform* t : roots_) out.push_back(&t->gameObject());
+  return out;
+}
+
+void Scene::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+  if (!object->transform().parent()) roots_.push_back(&object->transform());
+  objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
+  RemoveRoot(&object->transform());
+  auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
+  if (it == objects_.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  *it = std::move(objects_.back());
+  objects_.pop_back();
+  return owned;
+}
+
+void Scene::DestroyAllObjects() {
+  loaded_ = false;
+  while (!roots_.empty()) manager_.DestroyTree(roots_.back()->gameObject());
+  objects_.clear();  // nothing should be left; parented objects went with their roots
+  while (!attachments_.empty()) attachments_.pop_back();
+}
+
+}  // namespace Engine

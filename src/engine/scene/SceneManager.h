@@ -1,0 +1,108 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Async.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class GameObject;
+class Scene;
+
+enum class LoadSceneMode { Single, Additive };
+
+/// Loaded scenes, the active one, and the per-frame bookkeeping of every component in them:
+/// tick lists, pending Start calls and destruction deferred to the end of the frame.
+class SceneManager {
+ public:
+  /// Fills a freshly made scene from its source (a scene file); false when no scene has that name.
+  using SceneSource = std::function<bool(const std::string& name, Scene& scene)>;
+
+  SceneManager();
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  void SetSceneSource(SceneSource source) { source_ = std::move(source); }
+
+  /// An empty scene (tests, samples, the loader itself).
+  Scene& CreateScene(const std::string& name);
+  /// Loads at once. Single unloads every other scene first (objects kept across scene changes
+  /// stay). Raises an error naming the scene when its source does not know it.
+  Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Loads during the next frame's dispatch; the operation completes with the scene.
+  Async<Scene*> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Destroys the scene's objects, then its attachments, and forgets it.
+  void UnloadScene(Scene& scene);
+  Async<void> UnloadSceneAsync(const std::string& name);
+
+  Scene* GetSceneByName(const std::string& name) const;
+  Scene* activeScene() const { return active_; }
+  /// The active scene, made on demand so that objects always have somewhere to live.
+  Scene& ActiveOrDefault();
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  /// Keeps a root object (and its subtree) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  /// Raised after a scene was loaded / before one is unloaded.
+  Event<Scene&> OnSceneLoaded;
+  Event<Scene&> OnSceneUnloaded;
+
+  // Destruction. Null is ignored; a delay is in game time.
+  void Destroy(GameObject* object, float delay = 0.0f);
+  void Destroy(Component* component, float delay = 0.0f);
+  void DestroyImmediate(GameObject* object);
+
+  // Called by the frame loop.
+  void RunPendingStarts();
+  void RunUpdate();
+  void RunFixedUpdate();
+  void RunLateUpdate();
+  /// Destroys what is due: delayed destructions whose time has come, then everything destroyed
+  /// this frame, children with their parents.
+  void ProcessDestroys(double gameTime);
+
+  std::size_t tickingCount(TickFlags list) const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Scene;
+
+  struct PendingDestroy {
+    double due;
+    GameObject* object;
+    Component* component;
+    std::shared_ptr<LifeToken> token;
+  };
+
+  void Register(Component& component);
+  void DestroyTree(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Purge();
+  void RunList(std::vector<Component*>& list, unsigned flag, void (Component::*call)());
+  Scene& MakeScene(const std::string& name);
+  void RemoveScene(Scene& scene);
+
+  SceneSource source_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* keepAlive_ = nullptr;  // the scene of objects kept across loads
+  std::vector<Component*> update_, fixed_, late_, pendingStart_;
+  std::vector<PendingDestroy> destroyQueue_;
+  int iterating_ = 0;     // >0 while a tick list is being walked
+  bool needsPurge_ = false;
+};
+
+/// Shorthands on the current runtime's scene manager.
+void Destroy(GameObject* object, float delay = 0.0f);
+void Destroy(Component* component, float delay = 0.0f);
+void DestroyImmediate(GameObject* object);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string> journal;
+
+struct Recorder : Component {
+  std::string label;
+  explicit Recorder(std::string l = "r") : label(std::move(l)) {}
+  void Awake() override { journal.push_back(label + ":Awake"); }
+  void OnEnable() override { journal.push_back(label + ":OnEnable"); }
+  void Start() override { journal.push_back(label + ":Start"); }
+  void Update() override { journal.push_back(label + ":Update"); }
+  void FixedUpdate() override { journal.push_back(label + ":FixedUpdate"); }
+  void LateUpdate() override { journal.push_back(label + ":LateUpdate"); }
+  void OnDisable() override { journal.push_back(label + ":OnDisable"); }
+  void OnDestroy() override { journal.push_back(label + ":OnDestroy"); }
+};
+
+struct Quiet : Component {};
+
+struct Thrower : Component {
+  void Update() override { throw Error("boom"); }
+};
+
+struct LifecycleTest : ::testing::Test {
+  Runtime runtime;
+  void SetUp() override { journal.clear(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, CallbacksRunInLifecycleOrder) {
+  GameObject& go = GameObject::Create("Hero");
+  go.AddComponent<Recorder>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+  journal.clear();
+  runtime.loop().Frame(0.02);  // exactly one fixed step
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:Start", "r:Update", "r:FixedUpdate", "r:LateUpdate"}));
+  journal.clear();
+  Destroy(&go);
+  EXPECT_TRUE(journal.empty());  // deferred to the end of the frame
+  runtime.loop().Frame(0.0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenActivated) {
+  GameObject& go = GameObject::Create();
+  go.SetActive(false);
+  go.AddComponent<Recorder>();
+  runtime.loop().Frame(0.0);
+  EXPECT_TRUE(journal.empty());
+  go.SetActive(true);
+  runtime.loop().Frame(0.0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+  GameObject& parent = GameObject::Create();
+  GameObject& child = GameObject::Create();
+  child.transform().SetParent(&parent.transform());
+  child.AddComponent<Recorder>("c");
+  journal.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:OnDisable"}));
+  EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_NE(parent.GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, OnlyComponentsThatOverrideATickStayOnItsList) {
+  GameObject& go = GameObject::Create();
+  go.AddComponent<Quiet>();
+  go.AddComponent<Recorder>();
+  runtime.loop().Frame(0.02);
+  EXPECT_EQ(runtime.scenes().tickingCount(TickUpdate), 1u);
+  EXPECT_EQ(runtime.scenes().tickingCount(TickFixedUpdate), 1u);
+}
+
+TEST_F(LifecycleTest, HandlesReadEmptyOnceTheObjectIsGoneWithItsChildren) {
+  GameObject& parent = GameObject::Create();
+  GameObject& child = GameObject::Create();
+  child.transform().SetParent(&parent.transform());
+  Handle<GameObject> hp(parent);
+  Handle<Recorder> hc(child.AddComponent<Recorder>("c"));
+  Destroy(&parent, 0.5f);
+  runtime.loop().RunFrames(20, 0.02);  // 0.4 s: still there
+  EXPECT_TRUE(hp);
+  EXPECT_TRUE(hc);
+  runtime.loop().RunFrames(10, 0.02);
+  EXPECT_FALSE(hp);
+  EXPECT_FALSE(hc);
+  EXPECT_EQ(runtime.scenes().activeScene()->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  GameObject& go = GameObject::Create();
+  Recorder& r = go.AddComponent<Recorder>();
+  Handle<Recorder> h(r);
+  Destroy(&r);
+  EXPECT_EQ(go.GetComponent<Recorder>(), &r);
+  runtime.loop().Frame(0.0);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_THROW(Destroy(&go.transform()), Error);
+}
+
+TEST_F(LifecycleTest, AnErrorInOneUpdateIsLoggedAndTheOthersStillRun) {
+  LogCapture log;
+  GameObject::Create().AddComponent<Thrower>();
+  GameObject::Create().AddComponent<Recorder>();
+  runtime.loop().Frame(0.0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "r:Update"), journal.end());
+}
+
+TEST_F(LifecycleTest, SwitchingAComponentOffStopsItsTicks) {
+  GameObject& go = GameObject::Create();
+  Recorder& r = go.AddComponent<Recorder>();
+  runtime.loop().Frame(0.0);
+  journal.clear();
+  r.SetEnabled(false);
+  runtime.loop().Frame(0.0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:OnDisable"}));
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+struct SceneManagerTest : ::testing::Test {
+  Runtime runtime;
+  SceneManager& scenes = runtime.scenes();
+  void SetUp() override {
+    scenes.SetSceneSource([](const std::string& name, Scene& scene) {
+      if (name != "Game" && name != "Ui") return false;
+      scene.CreateGameObject(name + "Root");
+      return true;
+    });
+  }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsObjectsMarkedToStay) {
+  Scene& first = scenes.LoadScene("Game");
+  GameObject& keeper = first.CreateGameObject("Broadcaster");
+  DontDestroyOnLoad(keeper);
+  Handle<GameObject> root(first.GetRootGameObjects().front());
+  runtime.loop().RunFrames(10, 0.1);
+  scenes.LoadScene("Ui");
+  EXPECT_FALSE(root);
+  EXPECT_EQ(scenes.GetSceneByName("Game"), nullptr);
+  EXPECT_EQ(keeper.scene()->name(), "DontDestroyOnLoad");
+  EXPECT_EQ(scenes.activeScene()->name(), "Ui");
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.0f, 1e-6f);
+}
+
+TEST_F(SceneManagerTest, AdditiveLoadsSitSideBySideAndUnloadAlone) {
+  scenes.LoadScene("Game");
+  Scene& ui = scenes.LoadScene("Ui", LoadSceneMode::Additive);
+  EXPECT_EQ(scenes.activeScene()->name(), "Game");
+  bool unloading = false;
+  ui.OnUnloading.Join([&](Scene&) { unloading = true; });
+  scenes.UnloadScene(ui);
+  EXPECT_TRUE(unloading);
+  EXPECT_EQ(scenes.sceneCount(), 1);
+}
+
+TEST_F(SceneManagerTest, AsyncLoadCompletesOnTheFrameAndUnknownScenesFail) {
+  Async<Scene*> ok = scenes.LoadSceneAsync("Game", LoadSceneMode::Additive);
+  Async<Scene*> bad = scenes.LoadSceneAsync("Nowhere", LoadSceneMode::Additive);
+  EXPECT_FALSE(ok.IsDone());
+  runtime.loop().Frame(0.0);
+  ASSERT_TRUE(ok.IsDone());
+  EXPECT_EQ(ok.Result()->name(), "Game");
+  ASSERT_TRUE(bad.IsFailed());
+  EXPECT_NE(bad.ErrorText().find("Nowhere"), std::string::npos);
+  EXPECT_EQ(scenes.GetSceneByName("Nowhere"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ParentingIntoAnotherSceneMovesTheObject) {
+  Scene& game = scenes.LoadScene("Game");
+  Scene& ui = scenes.LoadScene("Ui", LoadSceneMode::Additive);
+  GameObject& go = ui.CreateGameObject("Moved");
+  go.transform().SetParent(&game.GetRootGameObjects().front()->transform());
+  EXPECT_EQ(go.scene(), &game);
+  EXPECT_EQ(ui.objectCount(), 1u);
+}
