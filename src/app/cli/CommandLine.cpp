@@ -1,0 +1,128 @@
+#include "app/cli/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace App {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
+         h <= 16384;
+}
+
+// Each flag that takes a value: how to store it, or the reason it is refused.
+using ValueParser = std::function<std::string(const std::string& value, CommandLine& o)>;
+
+const std::map<std::string, ValueParser>& ValueFlags() {
+  static const std::map<std::string, ValueParser> flags = {
+      {"--data-dir", [](const std::string& v, CommandLine& o) {
+         if (v.empty()) return std::string("needs a folder");
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--level", [](const std::string& v, CommandLine& o) {
+         int n = 0;
+         if (!ParseInt(v, n) || n < 0) return std::string("needs a level number (0 or more)");
+         o.level = n;
+         return std::string();
+       }},
+      {"--replay", [](const std::string& v, CommandLine& o) {
+         o.replayFile = v;
+         return v.empty() ? std::string("needs a file") : std::string();
+       }},
+      {"--record", [](const std::string& v, CommandLine& o) {
+         o.recordFile = v;
+         return v.empty() ? std::string("needs a file") : std::string();
+       }},
+      {"--report", [](const std::string& v, CommandLine& o) {
+         o.reportFile = v;
+         return v.empty() ? std::string("needs a file or -") : std::string();
+       }},
+      {"--quit-after", [](const std::string& v, CommandLine& o) {
+         double s = 0;
+         if (!ParseSeconds(v, s)) return std::string("needs a number of seconds (0 or more)");
+         o.quitAfter = s;
+         return std::string();
+       }},
+      {"--screenshot", [](const std::string& v, CommandLine& o) {
+         auto colon = v.find(':');
+         double s = 0;
+         if (colon == std::string::npos || colon + 1 >= v.size() || !ParseSeconds(v.substr(0, colon), s))
+           return std::string("needs SECONDS:FILE");
+         o.screenshots.push_back({s, v.substr(colon + 1)});
+         return std::string();
+       }},
+      {"--window", [](const std::string& v, CommandLine& o) {
+         int w = 0, h = 0;
+         if (!ParseWindow(v, w, h)) return std::string("needs WIDTHxHEIGHT, each 64 to 16384");
+         o.windowWidth = w;
+         o.windowHeight = h;
+         return std::string();
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      result.options.headless = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      result.options.help = true;
+      continue;
+    }
+    auto flag = ValueFlags().find(arg);
+    if (flag == ValueFlags().end()) {
+      result.error = "unknown option: " + arg;
+      return result;
+    }
+    if (i + 1 >= args.size()) {
+      result.error = arg + " needs a value";
+      return result;
+    }
+    std::string why = flag->second(args[++i], result.options);
+    if (!why.empty()) {
+      result.error = arg + " " + why + ", got \"" + args[i] + "\"";
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return "usage: stickstride [options]\n"
+         "  --headless               run without a window\n"
+         "  --data-dir DIR           keep saves and preferences in DIR\n"
+         "  --level N                start at level N\n"
+         "  --replay FILE            play the pointer input recorded in FILE\n"
+         "  --record FILE            record the pointer input into FILE\n"
+         "  --report FILE|-          write a JSON report of the run (- for standard output)\n"
+         "  --quit-after SECONDS     stop after this much game time\n"
+         "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
+         "  --window WxH             window size in pixels (default 540x960)\n";
+}
+
+}  // namespace App

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+/// A frame to capture: at this game time, into this PNG file.
+struct ScreenshotRequest {
+  double seconds = 0.0;
+  std::string file;
+};
+
+/// The program's options, as parsed from its arguments.
+struct CommandLine {
+  bool headless = false;
+  std::optional<std::string> dataDir;
+  std::optional<int> level;
+  std::optional<std::string> replayFile;
+  std::optional<std::string> recordFile;
+  std::optional<std::string> reportFile;  // "-" is standard output
+  std::optional<double> quitAfter;
+  std::vector<ScreenshotRequest> screenshots;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool help = false;
+};
+
+/// Outcome of parsing: the options, or the reason they were refused.
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the arguments were good
+  bool ok() const { return error.empty(); }
+};
+
+/// Parses the arguments after the program name. Unknown flags, missing values and values out of
+/// range are refused with a message naming the flag.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text printed with a refusal or for --help.
+std::string UsageText();
+
+}  // namespace App

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/cli/CommandLine.h"
+
+using App::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryFlag) {
+  auto r = ParseCommandLine({"--headless", "--level", "3", "--data-dir", "/tmp/d", "--replay", "in.json",
+                             "--record", "out.json", "--report", "-", "--quit-after", "12.5", "--screenshot",
+                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const auto& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.replayFile, "in.json");
+  EXPECT_EQ(o.recordFile, "out.json");
+  EXPECT_EQ(o.reportFile, "-");
+  EXPECT_EQ(o.quitAfter, 12.5);
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[1].seconds, 3.0);
+  EXPECT_EQ(o.screenshots[1].file, "b.png");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+}
+
+TEST(CommandLine, RefusesBadInputNamingTheFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option: --fly"},
+      {{"--level"}, "--level needs a value"},
+      {{"--level", "two"}, "--level needs a level number"},
+      {{"--level", "-1"}, "--level"},
+      {{"--quit-after", "nan"}, "--quit-after"},
+      {{"--quit-after", "-3"}, "--quit-after"},
+      {{"--screenshot", "3"}, "SECONDS:FILE"},
+      {{"--screenshot", "x:a.png"}, "SECONDS:FILE"},
+      {{"--window", "540"}, "WIDTHxHEIGHT"},
+      {{"--window", "10x10"}, "WIDTHxHEIGHT"},
+      {{"--data-dir", ""}, "needs a folder"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+  }
+}
