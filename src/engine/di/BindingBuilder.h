@@ -56,6 +56,12 @@ std::shared_ptr<C> FromResult(R&& result) {
   return object;
 }
 
+inline GameObject& ObjectOf(GameObject& object) { return object; }
+inline GameObject& ObjectOf(GameObject* object) {
+  if (!object) throw Error("A creation function returned no game object");
+  return *object;
+}
+
 template <typename C, typename... Contracts>
 void SetConcrete(Binding& b) {
   b.concrete = typeid(C);
@@ -136,6 +142,45 @@ class BindingBuilder {
     binding_->create = [make = std::move(make)](Container& owner, const detail::ExtraArgs&) -> std::shared_ptr<void> {
       if constexpr (std::is_invocable_v<F&, Container&>) return detail::FromResult<C>(make(owner));
       else return detail::FromResult<C>(make());
+    };
+    return {*container_, *binding_};
+  }
+
+  /// The first C in the hierarchy of this context's scene, depth-first in sibling order (inactive
+  /// objects included unless told otherwise). Not injected again: the scene context injects its
+  /// scene. Needs a lifetime (AsSingle).
+  BindingBuilder<C, true, Contracts...> FromComponentInHierarchy(bool includeInactive = true)
+    requires(!Sourced && std::is_base_of_v<Component, C>)
+  {
+    binding_->create = [includeInactive](Container& owner, const detail::ExtraArgs&) -> std::shared_ptr<void> {
+      if (!owner.scene()) throw Error("FromComponentInHierarchy of " + TypeName<C>() + " needs a scene context");
+      C* found = owner.scene()->template FindObjectOfType<C>(includeInactive);
+      if (!found)
+        throw Error("No " + TypeName<C>() + " in the hierarchy of scene \"" + owner.scene()->name() + "\"");
+      return detail::NotOwned<C>(found);
+    };
+    return {*container_, *binding_};
+  }
+
+  /// A new C on a new game object of this context's scene (the project context: kept across
+  /// scene loads), injected before it wakes. The object belongs to the scene.
+  BindingBuilder<C, true, Contracts...> FromNewComponentOnNewGameObject()
+    requires(!Sourced && std::is_base_of_v<Component, C>)
+  {
+    binding_->create = [](Container& owner, const detail::ExtraArgs& args) -> std::shared_ptr<void> {
+      return detail::NotOwned<C>(&owner.template NewComponentOnNewObject<C>(&args));
+    };
+    return {*container_, *binding_};
+  }
+
+  /// The C of a new object tree made by `make(Container&)` (a copy of a template, say), returned
+  /// as GameObject& or GameObject*; the container injects the whole tree, then takes its first C.
+  template <typename F>
+  BindingBuilder<C, true, Contracts...> FromComponentInNewObject(F make)
+    requires(!Sourced && std::is_base_of_v<Component, C>)
+  {
+    binding_->create = [make = std::move(make)](Container& owner, const detail::ExtraArgs&) -> std::shared_ptr<void> {
+      return detail::NotOwned<C>(&owner.template InjectGameObjectForComponent<C>(detail::ObjectOf(make(owner))));
     };
     return {*container_, *binding_};
   }

@@ -229,6 +229,25 @@ void Container::Dispose() {
   madeForLists_.clear();
 }
 
+void Container::InjectGameObject(GameObject& root) {
+  // A snapshot first: injection methods may add or remove objects.
+  std::vector<Handle<Component>> components;
+  std::vector<GameObject*> pending{&root};
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    for (const auto& component : object->components())
+      if (component.get() != &object->transform()) components.emplace_back(component.get());
+    const auto& children = object->transform().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(&(*child)->gameObject());
+  }
+  for (const Handle<Component>& handle : components) {
+    Component* component = handle.Get();
+    if (!component) continue;
+    if (ComponentInjector inject = ComponentInjectors::Find(typeid(*component))) inject(*component, *this);
+  }
+}
+
 namespace detail {
 
 Resolved Access::One(Container& c, std::type_index type, const std::string& name, std::string_view id,

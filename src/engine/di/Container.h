@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Error.h"
+#include "engine/di/ComponentInjectors.h"
 #include "engine/di/Deps.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
@@ -17,6 +19,10 @@
 #include "engine/di/detail/Binding.h"
 #include "engine/di/detail/ExtraArgs.h"
 #include "engine/di/detail/Injection.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine::Di {
 
@@ -26,6 +32,7 @@ template <typename TFactory>
 class FactoryBindingBuilder;
 template <typename TPool>
 class PoolBindingBuilder;
+class SceneContext;
 
 /// The dependency-injection container of one context. It holds bindings (requested types →
 /// how the object is made and how long it lives), makes objects on request with their
@@ -102,6 +109,25 @@ class Container {
   template <typename T, typename... A>
   void Inject(T& object, A&&... extra);
 
+  /// Injects every component of `root`'s tree, inactive objects included, parents before
+  /// children and each object's components in order: the seam for copies of templates. A
+  /// component type that never went through InjectorFor<T>() is skipped.
+  void InjectGameObject(GameObject& root);
+  /// InjectGameObject (T's own type registered first), then the first T of the tree (inactive
+  /// objects included); an error when the tree has none.
+  template <typename T>
+  T& InjectGameObjectForComponent(GameObject& root);
+  /// Adds a T to `object` and injects it; `extra` arguments go to its injection methods. On an
+  /// active object the component wakes before its injection.
+  template <typename T, typename... A>
+  T& InstantiateComponent(GameObject& object, A&&... extra);
+  /// A new game object named after T, holding a new T that is injected before it wakes. It lives
+  /// in this context's scene, or for the project context in the active scene, kept across loads.
+  template <typename T, typename... A>
+  T& InstantiateComponentOnNewGameObject(A&&... extra);
+  /// The scene of this container's scene context, or null.
+  Engine::Scene* scene() const { return scene_; }
+
   /// After the installers ran: makes, in binding order, every eager object and every object bound
   /// to a lifecycle interface, then calls Initialize on the IInitializable ones in binding order.
   /// Checks every binding first (lifetime set, no binding made twice).
@@ -122,7 +148,10 @@ class Container {
   template <typename>
   friend class PoolBindingBuilder;
   friend struct detail::Access;
+  friend class SceneContext;
 
+  template <typename T>
+  T& NewComponentOnNewObject(const detail::ExtraArgs* args);
   detail::Binding& AddBinding(std::vector<detail::Contract> contracts);
   const detail::Binding* FindOwn(std::type_index type, std::string_view id) const;
   detail::Resolved ResolveOne(std::type_index type, const std::string& name, std::string_view id,
@@ -145,9 +174,25 @@ class Container {
   std::vector<IInitializable*> initializables_;
   std::vector<IDisposable*> disposables_;
   std::unique_ptr<TickLists> ticks_;
+  Engine::Scene* scene_ = nullptr;
   bool started_ = false;
   bool disposed_ = false;
 };
+
+template <typename T>
+void InjectComponentAs(Component& component, Container& container) {
+  container.Inject(static_cast<T&>(component));
+}
+
+/// T's component injector (Construct / Constructor / T::InjectMethods with dependencies from the
+/// container), registered on first use so that InjectGameObject finds it by run-time type.
+template <typename T>
+ComponentInjector InjectorFor() {
+  static_assert(std::is_base_of_v<Component, T>, "InjectorFor<T> is for scene components");
+  static const bool registered = (ComponentInjectors::Register(typeid(T), &InjectComponentAs<T>), true);
+  (void)registered;
+  return &InjectComponentAs<T>;
+}
 
 template <typename T>
 T& Container::Resolve(std::string_view id) {
@@ -190,6 +235,49 @@ void Container::Inject(T& object, A&&... extra) {
   detail::InjectContext step{detail::currentStep, nullptr, typeid(T), TypeName<T>()};
   detail::StepScope scope(step);
   detail::InjectInto(object, *this, &args, step);
+}
+
+template <typename T>
+T& Container::InjectGameObjectForComponent(GameObject& root) {
+  InjectorFor<T>();
+  InjectGameObject(root);
+  if (T* found = root.GetComponentInChildren<T>(true)) return *found;
+  throw Error("The object \"" + root.name() + "\" has no " + TypeName<T>() + " (asked for by " +
+              std::string(CallerStep().requesterName.empty() ? "a direct call" : CallerStep().requesterName) + ")");
+}
+
+template <typename T, typename... A>
+T& Container::InstantiateComponent(GameObject& object, A&&... extra) {
+  InjectorFor<T>();
+  T& component = object.AddComponent<T>();
+  Inject(component, std::forward<A>(extra)...);
+  return component;
+}
+
+template <typename T, typename... A>
+T& Container::InstantiateComponentOnNewGameObject(A&&... extra) {
+  detail::ExtraArgs args{detail::ForwardArg(std::forward<A>(extra))...};
+  return NewComponentOnNewObject<T>(&args);
+}
+
+template <typename T>
+T& Container::NewComponentOnNewObject(const detail::ExtraArgs* args) {
+  InjectorFor<T>();
+  Engine::Scene& home = scene_ ? *scene_ : Runtime::Current().scenes().ActiveOrDefault();
+  GameObject& object = home.CreateGameObject(TypeName<T>());
+  object.SetActive(false);  // so that it wakes injected
+  T& component = object.AddComponent<T>();
+  try {
+    detail::InjectContext step{detail::currentStep, nullptr, typeid(T), TypeName<T>()};
+    detail::StepScope scope(step);
+    detail::InjectInto(component, *this, args, step);
+  } catch (...) {
+    Engine::Destroy(&object);
+    throw;
+  }
+  if (!scene_) Engine::DontDestroyOnLoad(object);
+  object.SetActive(true);
+  return component;
 }
 
 }  // namespace Engine::Di

@@ -1,6 +1,7 @@
 #include "engine/di/Context.h"
 
 #include "engine/core/Error.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine::Di {
 
@@ -23,12 +24,24 @@ void Context::Start() {
   for (const auto& installer : installers_) container_.Install(*installer);
   OnInstalled();
   container_.Start();
+  if (!loop_ && Runtime::HasCurrent()) TickWith(Runtime::Current().loop());
+}
+
+void Context::TickWith(FrameLoop& loop) {
+  if (loop_) throw Error("The context already ticks with a frame loop");
+  loop_ = &loop;
+  TickLists& ticks = container_.Ticks();
+  hooks_.push_back(loop.AddHook(FramePhase::Update, 0, [&ticks] { ticks.Tick(); }));
+  hooks_.push_back(loop.AddHook(FramePhase::FixedUpdate, 0, [&ticks] { ticks.FixedTick(); }));
+  hooks_.push_back(loop.AddHook(FramePhase::LateUpdate, 0, [&ticks] { ticks.LateTick(); }));
 }
 
 void Context::Dispose() {
   if (disposed_) return;
   disposed_ = true;
   OnDisposing();
+  for (FrameLoop::HookId hook : hooks_) loop_->RemoveHook(hook);
+  hooks_.clear();
   container_.Dispose();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Engine::Di {
 
@@ -33,6 +34,12 @@ class Context {
   /// Disposes the container's objects (reverse binding order). Runs once; the destructor calls it.
   void Dispose();
 
+  /// Ticks the container's lists from `loop`: per-frame ticks after the components' Update,
+  /// fixed ticks after their FixedUpdate, late ticks after their LateUpdate (hook order 0).
+  /// Start does this with the current runtime's loop when no loop was given. The context must
+  /// be disposed before the loop dies.
+  void TickWith(FrameLoop& loop);
+
   Container& GetContainer() { return container_; }
   Context* Parent() const { return parent_; }
   bool Started() const { return container_.Started(); }
@@ -48,6 +55,8 @@ class Context {
   Context* parent_;
   Container container_;
   std::vector<std::unique_ptr<Installer>> installers_;
+  FrameLoop* loop_ = nullptr;
+  std::vector<FrameLoop::HookId> hooks_;
   bool startCalled_ = false;
   bool disposed_ = false;
 };

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/di/TypeName.h"
 #include "engine/di/detail/TypeList.h"
+#include "engine/scene/Object.h"
 
 namespace Engine::Di {
 
@@ -41,10 +43,10 @@ class MemoryPoolImpl<T, TypeList<Args...>> {
   /// Returns a spawned item to the pool (OnDespawned). Despawning an item that is not out of
   /// this pool is an error.
   void Despawn(T& item) {
-    auto at = std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &item; });
+    auto at = std::find_if(active_.begin(), active_.end(), [&](const Slot& slot) { return slot.item.get() == &item; });
     if (at == active_.end())
       throw Error("Despawn of a " + TypeName<T>() + " that is not out of this pool (despawned twice?)");
-    std::shared_ptr<T> kept = std::move(*at);
+    Slot kept = std::move(*at);
     active_.erase(at);
     OnDespawned(item);
     inactive_.push_back(std::move(kept));
@@ -52,12 +54,14 @@ class MemoryPoolImpl<T, TypeList<Args...>> {
 
   /// Makes inactive items until at least `count` are waiting.
   void ExpandTo(std::size_t count) {
+    DropDestroyed();
     while (inactive_.size() < count) inactive_.push_back(MakeItem());
   }
 
-  std::size_t NumActive() const { return active_.size(); }
-  std::size_t NumInactive() const { return inactive_.size(); }
-  std::size_t NumTotal() const { return active_.size() + inactive_.size(); }
+  /// Items destroyed by their scene while pooled are forgotten and not counted.
+  std::size_t NumActive() const { return Alive(active_); }
+  std::size_t NumInactive() const { return Alive(inactive_); }
+  std::size_t NumTotal() const { return NumActive() + NumInactive(); }
 
  protected:
   /// Hooks for subclasses. OnCreated runs once per item when it is made; OnSpawned and
@@ -71,24 +75,43 @@ class MemoryPoolImpl<T, TypeList<Args...>> {
   template <typename>
   friend class Engine::Di::PoolBindingBuilder;
 
-  std::shared_ptr<T> MakeItem() {
+  // A scene object can be destroyed by its scene while the pool still lists it; its life token
+  // (taken while it was alive) tells.
+  struct Slot {
+    std::shared_ptr<T> item;
+    std::shared_ptr<LifeToken> token;
+    bool Alive() const { return !token || token->alive; }
+  };
+
+  Slot MakeItem() {
     if (!make_) throw Error("Memory pool of " + TypeName<T>() + " was not made by a container: bind it with BindMemoryPool");
-    std::shared_ptr<T> item = make_();
-    if (!item) throw Error("Memory pool of " + TypeName<T>() + ": its creation function returned nothing");
-    OnCreated(*item);
-    return item;
+    Slot slot{make_(), nullptr};
+    if (!slot.item) throw Error("Memory pool of " + TypeName<T>() + ": its creation function returned nothing");
+    if constexpr (std::is_base_of_v<Object, T>) slot.token = slot.item->lifeToken();
+    OnCreated(*slot.item);
+    return slot;
   }
 
   T& Take() {
+    DropDestroyed();
     if (inactive_.empty()) inactive_.push_back(MakeItem());
     active_.push_back(std::move(inactive_.back()));  // last returned, first reused
     inactive_.pop_back();
-    return *active_.back();
+    return *active_.back().item;
+  }
+
+  void DropDestroyed() {
+    std::erase_if(inactive_, [](const Slot& slot) { return !slot.Alive(); });
+    std::erase_if(active_, [](const Slot& slot) { return !slot.Alive(); });
+  }
+
+  static std::size_t Alive(const std::vector<Slot>& slots) {
+    return static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.Alive(); }));
   }
 
   std::function<std::shared_ptr<T>()> make_;
-  std::vector<std::shared_ptr<T>> inactive_;
-  std::vector<std::shared_ptr<T>> active_;
+  std::vector<Slot> inactive_;
+  std::vector<Slot> active_;
 };
 }  // namespace detail
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/di/Container.h"
@@ -42,6 +43,18 @@ class PoolBindingBuilder {
   template <typename F>
   PoolBindingBuilder& FromMethod(F make) {
     settings_->make = [make = std::move(make)](Container& owner) { return detail::FromResult<Item>(make(owner)); };
+    return *this;
+  }
+
+  /// Items are the Item component of new object trees made by `make(Container&)` (copies of a
+  /// template under the pool's holder, say), returned as GameObject& or GameObject*; the
+  /// container injects each tree before the pool takes its first Item.
+  template <typename F>
+  PoolBindingBuilder& FromComponentInNewObject(F make) {
+    static_assert(std::is_base_of_v<Component, Item>, "FromComponentInNewObject makes scene components");
+    settings_->make = [make = std::move(make)](Container& owner) {
+      return detail::NotOwned<Item>(&owner.template InjectGameObjectForComponent<Item>(detail::ObjectOf(make(owner))));
+    };
     return *this;
   }
 

@@ -100,7 +100,7 @@ struct DailyQuestItem {
 };
 
 // Injected through methods, as scene components and window controllers are.
-struct CoinObject {
+struct GiveObject {
   void Constructor(Settings& settings, AnalyticsService& analytics) {
     this->settings = &settings;
     this->analytics = &analytics;
@@ -295,7 +295,7 @@ TEST(Container, InjectionMethodsAreDeducedFromTheirSignatures) {
   c.Bind<AnalyticsService>().AsSingle();
   LevelView viewFactory{3};
   c.Bind<LevelView>().FromInstance(viewFactory);
-  CoinObject coin;
+  GiveObject coin;
   c.Inject(coin);
   EXPECT_EQ(coin.settings, &settings);
   EXPECT_EQ(coin.analytics, &c.Resolve<AnalyticsService>());

@@ -106,6 +106,7 @@ void BindProject(Container& c, Journal& journal) {
 
 TEST(ContainerLifecycle, StartMakesEagerAndListedObjectsThenInitialisesInBindingOrder) {
   Journal journal;
+  LogCapture log;  // AppController's failing Dispose at the end
   Container c;
   BindProject(c, journal);
   c.Start();
