@@ -47,6 +47,17 @@ class SceneContext;
 /// Ownership: the container owns its singles and releases them in reverse creation order when it
 /// dies; objects made new per request belong to whoever asked for them. A child container must
 /// die before its parent.
+///
+///     void GameSceneInstaller::InstallBindings(Engine::Di::Container& c) {
+///       c.Bind<FloatingTextGenerator>().AsSingle();
+///       c.BindInterfacesAndSelfTo<InputHandler>().AsSingle();          // via lists
+///       c.Bind<CameraFollower>().FromInstance(*cameraFollower);          // a designer field
+///       c.Bind<PlayerBehaviourFactory>().AsTransient();
+///       c.Bind<IAdsAdapter>().To<IronSourceAdsAdapter>().AsSingle().WithArguments(androidKey, iosKey);
+///       c.Bind<HudView>().FromComponentInHierarchy().AsSingle();
+///       c.BindInterfacesAndSelfTo<AdsService>().AsSingle().NonLazy();   // eager
+///     }
+///     auto level = container.Instantiate<LevelController>(levelView);   // view passed explicitly
 class Container {
  public:
   explicit Container(Container* parent = nullptr);

@@ -300,6 +300,14 @@ TEST(Container, InjectionMethodsAreDeducedFromTheirSignatures) {
   EXPECT_EQ(coin.settings, &settings);
   EXPECT_EQ(coin.analytics, &c.Resolve<AnalyticsService>());
 
+  // A creation function may inject what it made: a copy of a data asset initialises itself so.
+  c.Bind<GiveObject>().FromMethod([](Container& owner) {
+    auto copy = std::make_shared<GiveObject>();
+    owner.Inject(*copy);
+    return copy;
+  }).AsSingle();
+  EXPECT_EQ(c.Resolve<GiveObject>().settings, &settings);
+
   auto window = c.Instantiate<MainScreenWindowController>();
   EXPECT_EQ(window->calls,
             (std::vector<std::string>{"constructor 5", "Construct", "InjectViewFactory 3", "Initialize"}));
