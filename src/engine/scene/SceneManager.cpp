@@ -48,6 +48,8 @@ SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() {
   while (!scenes_.empty()) {
     Scene& last = *scenes_.back();
+    // Whatever the scene's loader attached (its context) hears this while the objects exist.
+    last.OnUnloading.Invoke(last);
     last.DestroyAllObjects();
     scenes_.pop_back();
   }
