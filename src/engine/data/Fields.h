@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/data/ValueTraits.h"
+
+namespace Engine {
+
+/// One parsed field value, ready to be put into a live object of type Self.
+template <typename Self>
+class FieldAssigner {
+ public:
+  virtual ~FieldAssigner() = default;
+  virtual void Assign(Self& target, const LinkContext& link) const = 0;
+};
+
+/// The parsed values of one record or component entry: the fields the file sets, each checked
+/// and converted once; applied to every object built from it. Fields the file leaves out keep
+/// the object's own initial values.
+template <typename Self>
+class RecordValues {
+ public:
+  void ApplyTo(Self& target, const LinkContext& link) const {
+    for (const auto& a : assigners_) a->Assign(target, link);
+  }
+  std::size_t size() const { return assigners_.size(); }
+  void Add(std::shared_ptr<const FieldAssigner<Self>> assigner) { assigners_.push_back(std::move(assigner)); }
+
+ private:
+  std::vector<std::shared_ptr<const FieldAssigner<Self>>> assigners_;
+};
+
+/// The field table of a record or component type, declared once beside the type:
+///
+///     struct PlayerSettings {
+///       float ForwardSpeed = 5.0f;
+///       AnimationCurve StickJumpCurve;
+///       Engine::TemplateRef PlayerPrefab;
+///       static void Describe(Engine::Fields<PlayerSettings>& f) {
+///         f.Field("ForwardSpeed", &PlayerSettings::ForwardSpeed)
+///          .Field("StickJumpCurve", &PlayerSettings::StickJumpCurve)
+///          .Field("PlayerPrefab", &PlayerSettings::PlayerPrefab);
+///       }
+///     };
+///
+/// The name is the key in designer files. Members of a base class may be listed too (a base can
+/// offer `template <class S> static void Describe(Engine::Fields<S>&)` for its derived types).
+template <typename Self>
+class Fields {
+ public:
+  template <typename T, typename C>
+    requires std::is_base_of_v<C, Self>
+  Fields& Field(std::string name, T C::*member) {
+    for (const Entry& e : entries_)
+      if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
+    T Self::*own = member;
+    entries_.push_back({std::move(name), [own](const DataNode& node, ReadContext& context) {
+                          return std::shared_ptr<const FieldAssigner<Self>>(
+                              std::make_shared<MemberAssigner<T>>(own, ValueTraits<T>::Read(node, context)));
+                        }});
+    return *this;
+  }
+
+  /// Reads an object of field values (`what` names the record in errors: "PlayerSettings").
+  /// Unknown keys are faults, so that a misspelt field never goes unnoticed.
+  RecordValues<Self> Read(const DataNode& object, ReadContext& context, const std::string& what) const {
+    RecordValues<Self> values;
+    for (const auto& [key, value] : object.Object("an object of " + what + " fields")) {
+      if (DataNode::IsComment(key)) continue;
+      const Entry* entry = FindEntry(key);
+      if (!entry) object.Member(key).Fail(UnknownFieldText(what));
+      values.Add(entry->read(object.Member(key), context));
+    }
+    return values;
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const Entry& e : entries_) out.push_back(e.name);
+    return out;
+  }
+
+ private:
+  template <typename T>
+  class MemberAssigner final : public FieldAssigner<Self> {
+   public:
+    MemberAssigner(T Self::*member, typename ValueTraits<T>::Stored stored) : member_(member), stored_(std::move(stored)) {}
+    void Assign(Self& target, const LinkContext& link) const override {
+      ValueTraits<T>::Apply(target.*member_, stored_, link);
+    }
+
+   private:
+    T Self::*member_;
+    typename ValueTraits<T>::Stored stored_;
+  };
+
+  struct Entry {
+    std::string name;
+    std::function<std::shared_ptr<const FieldAssigner<Self>>(const DataNode&, ReadContext&)> read;
+  };
+
+  const Entry* FindEntry(const std::string& key) const {
+    for (const Entry& e : entries_)
+      if (e.name == key) return &e;
+    return nullptr;
+  }
+
+  std::string UnknownFieldText(const std::string& what) const {
+    if (entries_.empty()) return "no fields (" + what + " has none)";
+    std::string list;
+    for (const Entry& e : entries_) list += (list.empty() ? "" : ", ") + e.name;
+    return "a field of " + what + " (one of: " + list + ")";
+  }
+
+  std::vector<Entry> entries_;
+};
+
+/// The field table of a described record type, built once.
+template <DescribedRecord T>
+const Fields<T>& FieldsOf() {
+  static const Fields<T> fields = [] {
+    Fields<T> f;
+    T::Describe(f);
+    return f;
+  }();
+  return fields;
+}
+
+namespace detail {
+// The name of a record type for error texts ("PlayerSettings").
+std::string RecordDisplayName(std::type_index type);
+}  // namespace detail
+
+template <DescribedRecord T>
+  requires(!SceneObjectType<T>)
+typename ValueTraits<T>::Stored ValueTraits<T>::Read(const DataNode& n, ReadContext& context) {
+  return std::make_shared<const RecordValues<T>>(FieldsOf<T>().Read(n, context, detail::RecordDisplayName(std::type_index(typeid(T)))));
+}
+
+template <DescribedRecord T>
+  requires(!SceneObjectType<T>)
+void ValueTraits<T>::Apply(T& target, const Stored& stored, const LinkContext& link) {
+  stored->ApplyTo(target, link);
+}
+
+}  // namespace Engine

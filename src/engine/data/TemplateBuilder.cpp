@@ -1,0 +1,97 @@
+#include "engine/data/TemplateBuilder.h"
+
+#include "engine/data/ComponentType.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+namespace {
+
+void Place(GameObject& object, const ObjectDef& def) {
+  object.SetTag(def.tag);
+  object.SetLayer(def.layer);
+  Transform& t = object.transform();
+  t.SetLocalPosition(def.position);
+  t.SetLocalRotation(def.rotation);
+  t.SetLocalScale(def.scale);
+}
+
+}  // namespace
+
+TemplateBuilder::TemplateBuilder(Scene& scene) : scene_(scene) {}
+
+TemplateBuilder::~TemplateBuilder() {
+  if (!finished_) DestroyBuilt();
+}
+
+void TemplateBuilder::DestroyBuilt() {
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) scene_.manager().DestroyImmediate(it->object);
+  roots_.clear();
+  pending_.clear();
+}
+
+std::size_t TemplateBuilder::NewTemplateScope(GameObject& root) {
+  scopes_.push_back(LinkContext::ForTemplate(root));
+  return scopes_.size() - 1;
+}
+
+GameObject& TemplateBuilder::MakeRoot(const ObjectDef& def, Transform* parent) {
+  GameObject& object = scene_.CreateGameObject(def.name);
+  object.SetActive(false);  // nothing below wakes until Finish
+  roots_.push_back({&object, def.active});
+  if (parent) object.transform().SetParent(parent, false);
+  Place(object, def);
+  return object;
+}
+
+GameObject& TemplateBuilder::BuildChild(const ObjectDef& def, GameObject& parent, std::size_t scope) {
+  GameObject& object = scene_.CreateGameObject(def.name);
+  object.transform().SetParent(&parent.transform(), false);  // inactive from here on, with its parent
+  object.SetActive(def.active);
+  Place(object, def);
+  BuildContent(object, def, def.nested ? NewTemplateScope(object) : scope);
+  return object;
+}
+
+void TemplateBuilder::BuildContent(GameObject& object, const ObjectDef& def, std::size_t scope) {
+  for (const ComponentDef& c : def.Components()) {
+    Component& component = object.AddComponent(c.type->Create());
+    component.SetEnabled(c.enabled);
+    pending_.push_back({&component, &c, scope});
+  }
+  for (const ObjectDef& child : def.Children()) BuildChild(child, object, scope);
+}
+
+GameObject& TemplateBuilder::BuildTemplate(const TemplateDef& def, Transform* parent) {
+  GameObject& root = MakeRoot(def.root, parent);
+  BuildContent(root, def.root, NewTemplateScope(root));
+  return root;
+}
+
+std::vector<GameObject*> TemplateBuilder::BuildSceneRoots(const std::vector<ObjectDef>& roots) {
+  std::vector<GameObject*> made;
+  for (const ObjectDef& def : roots) made.push_back(&MakeRoot(def, nullptr));
+  scopes_.push_back(LinkContext::ForScene(made));
+  std::size_t sceneScope = scopes_.size() - 1;
+  for (std::size_t i = 0; i < roots.size(); ++i)
+    BuildContent(*made[i], roots[i], roots[i].nested ? NewTemplateScope(*made[i]) : sceneScope);
+  return made;
+}
+
+void TemplateBuilder::Finish(Di::Container* container) {
+  try {
+    for (const Pending& p : pending_) p.def->fields->ApplyTo(*p.component, scopes_[p.scope]);
+    if (container)
+      for (const Pending& p : pending_) p.def->type->Inject(*p.component, *container);
+  } catch (...) {
+    DestroyBuilt();
+    throw;
+  }
+  finished_ = true;
+  std::vector<Root> roots = std::move(roots_);
+  pending_.clear();
+  for (const Root& r : roots) r.object->SetActive(r.active);
+}
+
+}  // namespace Engine
