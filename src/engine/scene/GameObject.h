@@ -116,6 +116,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
+  bool dying_ = false;  // inside the scene manager's destruction sweep
+  std::size_t sceneSlot_ = 0;  // index in its scene's object list
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

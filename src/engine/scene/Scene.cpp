@@ -14,6 +14,7 @@ Scene::~Scene() { DestroyAllObjects(); }
 GameObject& Scene::CreateGameObject(std::string name) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), this));
   GameObject& ref = *object;
+  ref.sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
   roots_.push_back(&ref.transform());
   return ref;
@@ -30,22 +31,26 @@ void Scene::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), 
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   if (!object->transform().parent()) roots_.push_back(&object->transform());
+  object->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-  RemoveRoot(&object->transform());
-  auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
-  if (it == objects_.end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  *it = std::move(objects_.back());
+  if (!object->dying_ && !object->transform().parent()) RemoveRoot(&object->transform());
+  std::size_t slot = object->sceneSlot_;
+  if (slot >= objects_.size() || objects_[slot].get() != object) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->sceneSlot_ = slot;
+  }
   objects_.pop_back();
   return owned;
 }
 
 void Scene::DestroyAllObjects() {
   loaded_ = false;
-  while (!roots_.empty()) manager_.DestroyTree(roots_.back()->gameObject());
+  while (!roots_.empty()) manager_.DestroyTrees(GetRootGameObjects());
   objects_.clear();  // nothing should be left; parented objects went with their roots
   while (!attachments_.empty()) attachments_.pop_back();
 }

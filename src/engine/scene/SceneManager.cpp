@@ -231,7 +231,7 @@ void SceneManager::Destroy(Component* component, float delay) {
 }
 
 void SceneManager::DestroyImmediate(GameObject* object) {
-  if (object) DestroyTree(*object);
+  if (object) DestroyTrees({object});
 }
 
 void SceneManager::ProcessDestroys(double gameTime) {
@@ -243,23 +243,28 @@ void SceneManager::ProcessDestroys(double gameTime) {
     due.assign(std::make_move_iterator(split), std::make_move_iterator(destroyQueue_.end()));
     destroyQueue_.erase(split, destroyQueue_.end());
     if (due.empty()) return;
-    for (PendingDestroy& p : due) {
-      if (!p.token->alive) continue;
-      if (p.object) {
-        DestroyTree(*p.object);
-      } else {
-        DestroyComponentNow(*p.component);
-      }
-    }
+    std::vector<GameObject*> objects;
+    for (PendingDestroy& p : due)
+      if (p.token->alive && p.object) objects.push_back(p.object);
+    DestroyTrees(objects);
+    for (PendingDestroy& p : due)
+      if (p.token->alive && p.component) DestroyComponentNow(*p.component);
   }
 }
 
-void SceneManager::DestroyTree(GameObject& root) {
-  std::vector<GameObject*> tree;
-  CollectTree(root, tree);
-  for (GameObject* o : tree) o->destroyRequested_ = true;
-  root.RefreshActiveInHierarchy();  // OnDisable through the subtree
-  for (GameObject* o : tree)
+void SceneManager::DestroyTrees(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> all;
+  std::vector<GameObject*> tops;
+  for (GameObject* root : roots) {
+    if (root->dying_) continue;  // already inside another root of this sweep
+    std::size_t first = all.size();
+    CollectTree(*root, all);
+    for (std::size_t i = first; i < all.size(); ++i) all[i]->dying_ = all[i]->destroyRequested_ = true;
+    tops.push_back(root);
+  }
+  if (tops.empty()) return;
+  for (GameObject* top : tops) top->RefreshActiveInHierarchy();  // OnDisable through each subtree
+  for (GameObject* o : all)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->destroying_) continue;
@@ -267,11 +272,16 @@ void SceneManager::DestroyTree(GameObject& root) {
       if (c->awoken_) Guarded(*c, "OnDestroy", ComponentAccess::onDestroy, *c);
     }
   Purge();
-  root.transform().DetachFromParent();
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+  for (GameObject* top : tops) {
+    Transform& t = top->transform();
+    if (t.parent()) t.DetachFromParent();
+  }
+  for (const auto& scene : scenes_)
+    std::erase_if(scene->MutableRoots(), [](Transform* t) { return t->gameObject().dying_; });
+  // Children go before their parents, so no freed object is ever reached through a link.
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* o = *it;
-    std::unique_ptr<GameObject> owned = o->scene_ ? o->scene_->Release(o) : nullptr;
-    // `owned` frees the object here; children went first, so no dangling parent links remain.
+    if (o->scene_) o->scene_->Release(o);
   }
 }
 

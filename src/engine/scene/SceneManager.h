@@ -82,7 +82,8 @@ class SceneManager {
   };
 
   void Register(Component& component);
-  void DestroyTree(GameObject& object);
+  /// Destroys whole subtrees at once: callbacks first, then one sweep of the lists and roots.
+  void DestroyTrees(const std::vector<GameObject*>& roots);
   void DestroyComponentNow(Component& component);
   void Purge();
   void RunList(std::vector<Component*>& list, unsigned flag, void (Component::*call)());
