@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/IFileSystem.h"
+
+namespace Engine {
+
+/// Replaces whole files so that a crash, a kill, a power cut or a full disk at any moment
+/// leaves either the old file or the new one, never a torn or empty one:
+///   1. the text goes to a new temporary file in the same folder (unique name),
+///   2. the temporary file is flushed to the device (fsync) and closed,
+///   3. it is renamed over the target (atomic on POSIX),
+///   4. the folder is flushed so the rename itself survives a power cut.
+/// Each step's result is checked. On a failure before step 3 the temporary file is removed
+/// and the old file is untouched.
+class AtomicFileWriter {
+ public:
+  /// Temporary files are named "<target file name>" + TEMPORARY_SUFFIX + six random characters.
+  static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-";
+
+  explicit AtomicFileWriter(IFileSystem& files) : files_(files) {}
+
+  /// Writes `text` as the new contents of `path`; raises Engine::Error naming the file and the
+  /// step that failed.
+  void Write(const std::filesystem::path& path, std::string_view text);
+
+  /// Removes temporary files of `path` left behind by an earlier run that was killed while
+  /// writing. Best effort: failures are ignored.
+  void RemoveLeftovers(const std::filesystem::path& path);
+
+ private:
+  [[noreturn]] void Fail(const std::filesystem::path& path, std::string_view step, const FileResult& result);
+
+  IFileSystem& files_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The folder where the game keeps what must survive a restart (saves, preferences).
+///
+/// In order of precedence: the folder given to SetOverride (the program's --data-dir), the
+/// environment variable STICKSTRIDE_DATA_DIR (tests and scripts), SDL's per-user folder for
+/// the configured organisation and application (created by SDL), and as a last resort the
+/// working folder. Frame thread only.
+class PersistentDataPath {
+ public:
+  static constexpr const char* ENVIRONMENT_VARIABLE = "STICKSTRIDE_DATA_DIR";
+
+  /// The current persistent data folder (see the precedence above).
+  static std::filesystem::path Get();
+
+  /// Uses `folder` from now on; an empty path removes the override.
+  static void SetOverride(std::filesystem::path folder);
+
+  /// Names the per-user folder SDL picks (default "Stickstride" / "Stickstride").
+  static void SetApplicationName(std::string organisation, std::string application);
+};
+
+}  // namespace Engine

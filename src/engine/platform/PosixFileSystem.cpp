@@ -1,0 +1,155 @@
+#include "engine/platform/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+FileResult FromErrno() { return FileResult::Failed(errno); }
+
+FileResult FromReturn(int rc) { return rc == 0 ? FileResult::Ok() : FromErrno(); }
+
+// Opens `path` read-only, retrying interrupted calls.
+int OpenRetrying(const std::filesystem::path& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string FileResult::Message() const {
+  if (error == 0) return "no error";
+  if (error < 0) return "unknown error";
+  return std::strerror(error);
+}
+
+std::shared_ptr<PosixFileSystem> PosixFileSystem::Shared() {
+  static auto instance = std::make_shared<PosixFileSystem>();
+  return instance;
+}
+
+bool PosixFileSystem::Exists(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileResult PosixFileSystem::CreateDirectories(const std::filesystem::path& path) {
+  if (path.empty() || IsDirectory(path)) return FileResult::Ok();
+  std::filesystem::path parent = path.parent_path();
+  if (!parent.empty() && parent != path) {
+    if (FileResult r = CreateDirectories(parent); !r) return r;
+  }
+  if (::mkdir(path.c_str(), 0755) != 0) {
+    if (errno == EEXIST && IsDirectory(path)) return FileResult::Ok();
+    return FromErrno();
+  }
+  // The new folder's name lives in its parent: make it durable like a renamed file.
+  return SyncDirectory(parent.empty() ? std::filesystem::path(".") : parent);
+}
+
+FileResult PosixFileSystem::ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
+  contents.clear();
+  int fd = OpenRetrying(path, O_RDONLY);
+  if (fd < 0) return FromErrno();
+  FileResult result = FileResult::Ok();
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = FromErrno();
+      break;
+    }
+    if (n == 0) break;
+    if (contents.size() + static_cast<std::size_t>(n) > maxBytes) {
+      result = FileResult::Failed(EFBIG);
+      break;
+    }
+    contents.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!result) contents.clear();
+  return result;
+}
+
+FileResult PosixFileSystem::ListDirectory(const std::filesystem::path& path, std::vector<std::string>& names) {
+  names.clear();
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return FromErrno();
+  errno = 0;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  int readError = errno;
+  ::closedir(dir);
+  return readError == 0 ? FileResult::Ok() : FileResult::Failed(readError);
+}
+
+FileResult PosixFileSystem::CreateTemporary(const std::filesystem::path& directory, const std::string& prefix,
+                                            FileHandle& handle, std::filesystem::path& created) {
+  std::string pattern = (directory / (prefix + "XXXXXX")).string();
+  int fd;
+  do {
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return FromErrno();
+  handle = fd;
+  created = pattern;
+  return FileResult::Ok();
+}
+
+FileResult PosixFileSystem::Write(FileHandle handle, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(handle, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return FromErrno();
+    if (n == 0) return FileResult::Failed(EIO);
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return FileResult::Ok();
+}
+
+FileResult PosixFileSystem::Flush(FileHandle handle) {
+  int rc;
+  do {
+    rc = ::fsync(handle);
+  } while (rc != 0 && errno == EINTR);
+  return FromReturn(rc);
+}
+
+FileResult PosixFileSystem::Close(FileHandle handle) {
+  // On Linux the descriptor is released even when close reports EINTR, so never retry.
+  return FromReturn(::close(handle));
+}
+
+FileResult PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return FromReturn(::rename(from.c_str(), to.c_str()));
+}
+
+FileResult PosixFileSystem::SyncDirectory(const std::filesystem::path& path) {
+  int fd = OpenRetrying(path, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return FromErrno();
+  FileResult result = Flush(fd);
+  ::close(fd);
+  return result;
+}
+
+FileResult PosixFileSystem::Remove(const std::filesystem::path& path) { return FromReturn(::unlink(path.c_str())); }
+
+}  // namespace Engine
