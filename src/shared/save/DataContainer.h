@@ -1,0 +1,111 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/platform/IFileSystem.h"
+#include "shared/save/SaveableBase.h"
+
+namespace QuorlinCommon::SaveSystem {
+
+/// Holds one live instance per registered record type and keeps each in its own file,
+/// "<simple type name>.sav" in SaveLocation(). Registering a record loads it at once (or
+/// writes a new file with its defaults); modules then change the live records in place, and
+/// Save() writes them all back (on focus loss and at shutdown). Frame thread only.
+///
+/// Files are replaced atomically (Engine::AtomicFileWriter), so a crash at any moment leaves
+/// the old file or the new one. A file that cannot be read (empty, torn, not JSON, nested too
+/// deeply) loads as the record's defaults; the bad file is kept beside it as
+/// "<name>.sav.corrupt" and a warning names it and the reason. A field of the wrong type keeps
+/// its default and the rest of the file still loads (also with a warning).
+class DataContainer {
+ public:
+  /// Folder name under the persistent data directory.
+  static constexpr std::string_view SAVE_FOLDER = "Saves";
+  /// Appended to a file that could not be read, when it is put aside.
+  static constexpr std::string_view CORRUPT_SUFFIX = ".corrupt";
+  /// Larger files are refused as unreadable rather than read into memory.
+  static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
+
+  /// A container on the real file system, keeping its files in SaveLocation().
+  DataContainer();
+  /// A container on `files`, keeping its files in `saveLocation` (tests, tools).
+  DataContainer(std::shared_ptr<Engine::IFileSystem> files, std::filesystem::path saveLocation);
+  DataContainer(const DataContainer&) = delete;
+  DataContainer& operator=(const DataContainer&) = delete;
+
+  /// The persistent data directory joined with "Saves".
+  static std::filesystem::path SaveLocation();
+  /// ".sav"
+  static std::string_view FileExtension() { return ".sav"; }
+
+  /// Stores `saveable` under T and loads it from its file at once (or writes its defaults to
+  /// a new file). Raises "<T> already exist in container." when T is registered already.
+  template <typename T>
+  DataContainer& RegisterSaveable(std::shared_ptr<T> saveable);
+
+  /// The live record registered under T; raises "not found <T> in container" otherwise.
+  template <typename T>
+  T& GetData() const;
+
+  /// Writes every record to its file, in registration order. A write error raises an
+  /// Engine::Error naming the file; files written before it stay written, the failed file
+  /// keeps its old contents and the records after it are not written in this call.
+  void Save();
+
+  /// Reads every record again from its file, in registration order.
+  void LoadAll();
+
+  /// The folder this container keeps its files in.
+  const std::filesystem::path& Folder() const { return saveLocation_; }
+
+ private:
+  struct Entry {
+    std::type_index type;
+    std::shared_ptr<SaveableBase> record;
+  };
+
+  template <typename T>
+  static std::string FullName() {
+    return T::TYPE.CppName();
+  }
+
+  const Entry* Find(std::type_index type) const;
+  void Add(std::type_index type, std::shared_ptr<SaveableBase> record, const std::string& fullName);
+  [[noreturn]] static void NotFound(const std::string& fullName);
+
+  void Load(std::type_index type);
+  void SaveContainer(SaveableBase& record);
+  SaveableBase& LoadSaveFile(SaveableBase& record);
+  void CreateNewSaveFile(SaveableBase& record);
+  void PutAsideUnreadable(SaveableBase& record, const std::string& reason);
+  std::filesystem::path GetContainerPath(const SaveableBase& record) const;
+  static std::string GetContainerName(const SaveableBase& record);
+
+  std::shared_ptr<Engine::IFileSystem> files_;
+  std::filesystem::path saveLocation_;
+  std::vector<Entry> registeredSaveable;  // in registration order; at most one per type
+};
+
+template <typename T>
+DataContainer& DataContainer::RegisterSaveable(std::shared_ptr<T> saveable) {
+  static_assert(std::is_base_of_v<SaveableBase, T>, "saved records derive from SaveSystem::Record<T>");
+  if (!saveable) throw Engine::Error("RegisterSaveable: no " + FullName<T>() + " instance was given");
+  Add(std::type_index(typeid(T)), std::move(saveable), FullName<T>());
+  return *this;
+}
+
+template <typename T>
+T& DataContainer::GetData() const {
+  const Entry* entry = Find(std::type_index(typeid(T)));
+  if (entry == nullptr) NotFound(FullName<T>());
+  return static_cast<T&>(*entry->record);
+}
+
+}  // namespace QuorlinCommon::SaveSystem
