@@ -130,21 +130,4 @@ const Fields<T>& FieldsOf() {
   return fields;
 }
 
-namespace detail {
-// The name of a record type for error texts ("PlayerSettings").
-std::string RecordDisplayName(std::type_index type);
-}  // namespace detail
-
-template <DescribedRecord T>
-  requires(!SceneObjectType<T>)
-typename ValueTraits<T>::Stored ValueTraits<T>::Read(const DataNode& n, ReadContext& context) {
-  return std::make_shared<const RecordValues<T>>(FieldsOf<T>().Read(n, context, detail::RecordDisplayName(std::type_index(typeid(T)))));
-}
-
-template <DescribedRecord T>
-  requires(!SceneObjectType<T>)
-void ValueTraits<T>::Apply(T& target, const Stored& stored, const LinkContext& link) {
-  stored->ApplyTo(target, link);
-}
-
 }  // namespace Engine

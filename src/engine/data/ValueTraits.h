@@ -61,6 +61,8 @@ template <typename T>
 std::shared_ptr<T> LoadReferencedAsset(ReadContext& context, const DataNode& at);
 // The registered name of a component type, for error texts.
 std::string ComponentDisplayName(ReadContext& context, std::type_index type);
+// The name of a record type for error texts ("PlayerSettings").
+std::string RecordDisplayName(std::type_index type);
 float ReadFloat(const DataNode& node);
 std::vector<float> ReadNumbers(const DataNode& node, std::size_t minCount, std::size_t maxCount, const std::string& expected);
 Color ReadColor(const DataNode& node);
@@ -215,11 +217,17 @@ struct ValueTraits<std::vector<T>> {
 };
 
 template <DescribedRecord T>
+const Fields<T>& FieldsOf();  // Fields.h
+
+template <DescribedRecord T>
   requires(!SceneObjectType<T>)
 struct ValueTraits<T> {
   using Stored = std::shared_ptr<const RecordValues<T>>;
-  static Stored Read(const DataNode& n, ReadContext& context);  // in Fields.h
-  static void Apply(T& target, const Stored& stored, const LinkContext& link);
+  static Stored Read(const DataNode& n, ReadContext& context) {
+    return std::make_shared<const RecordValues<T>>(
+        FieldsOf<T>().Read(n, context, detail::RecordDisplayName(std::type_index(typeid(T)))));
+  }
+  static void Apply(T& target, const Stored& stored, const LinkContext& link) { stored->ApplyTo(target, link); }
 };
 
 template <typename T>
