@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class PointerAction { Down, Move, Up };
+
+/// One change of the primary pointer, at the start of a frame. Pixels, origin bottom left.
+struct PointerEvent {
+  long frame = 0;
+  PointerAction action = PointerAction::Down;
+  float x = 0.0f;
+  float y = 0.0f;
+  bool operator==(const PointerEvent&) const = default;
+};
+
+/// A recorded session's pointer input:
+///   {"version": 1, "screen": {"width": W, "height": H}, "frameRate": 60,
+///    "pointer": [[frame, "down", x, y], [frame, "move", x, y], [frame, "up", x, y], ...]}
+/// Between events the pointer stays where it was, held while down. Frames never go back; a
+/// frame holds at most one press or release; presses and releases alternate, starting with a
+/// press; positions lie on the screen.
+struct ReplayFile {
+  static constexpr int kVersion = 1;
+  static constexpr int kFrameRate = 60;
+
+  int screenWidth = 540;
+  int screenHeight = 960;
+  std::vector<PointerEvent> pointer;
+
+  /// Reads and checks a replay; faults are raised as DataError naming `file` and the JSON path.
+  static ReplayFile Parse(std::string_view text, const std::string& file);
+  /// Reads a replay file from disk; a missing or unreadable file is a DataError too.
+  static ReplayFile Load(const std::string& path);
+  /// The replay in its file format.
+  std::string ToJson() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/DataError.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerRecorder.h"
+#include "engine/input/ReplayFile.h"
+#include "engine/input/ReplayPointerSource.h"
+#include "engine/scene/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+const char* kReplay = R"({"version": 1, "screen": {"width": 1080, "height": 1920}, "frameRate": 60,
+  "pointer": [[2, "down", 540, 300], [3, "move", 549, 300], [3, "move", 560, 310], [6, "up", 560, 310]]})";
+}
+
+TEST(Replay, PlaysPressHoldMoveAndReleaseFrameByFrame) {
+  ReplayPointerSource source(ReplayFile::Parse(kReplay, "r.json"));
+  struct Expect {
+    bool down, held, up;
+    float x;
+  };
+  const Expect frames[] = {
+      {false, false, false, 0},   {false, false, false, 0}, {true, true, false, 540},
+      {false, true, false, 560},  // both moves of frame 3 land; the last wins
+      {false, true, false, 560},  {false, true, false, 560}, {false, false, true, 560},
+      {false, false, false, 560},
+  };
+  for (long f = 0; f < 8; ++f) {
+    PointerFrame p = source.Poll(f);
+    EXPECT_EQ(p.wentDown, frames[f].down) << f;
+    EXPECT_EQ(p.held, frames[f].held) << f;
+    EXPECT_EQ(p.wentUp, frames[f].up) << f;
+    EXPECT_EQ(p.position.x, frames[f].x) << f;
+  }
+  EXPECT_TRUE(source.finished());
+}
+
+TEST(Replay, RefusesBadFilesNamingThePlace) {
+  struct Case {
+    const char* text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"", "bad.json"},
+      {"[]", "a replay object"},
+      {R"({"version": 2, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": []})", "/version"},
+      {R"({"version": 1, "screen": {"width": 0, "height": 10}, "frameRate": 60, "pointer": []})", "/screen/width"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 30, "pointer": []})", "/frameRate"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60})", "\"pointer\""},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[0, "tap", 1, 1]]})",
+       "/pointer/0/1"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[0, "down", 11, 1]]})",
+       "/pointer/0/2"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[0, "up", 1, 1]]})",
+       "the pointer is up"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60,
+          "pointer": [[5, "down", 1, 1], [4, "move", 1, 1]]})", "/pointer/1/0"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60,
+          "pointer": [[5, "down", 1, 1], [5, "up", 1, 1]]})", "one press or release"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[0.5, "down", 1, 1]]})",
+       "/pointer/0/0"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReplayFile::Parse(c.text, "bad.json");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(ReplayFile::Load("/nonexistent/replay.json"), DataError);
+}
+
+TEST(Replay, RecordingAPlayedReplayGivesItBack) {
+  ReplayFile original = ReplayFile::Parse(kReplay, "r.json");
+  original.pointer.erase(original.pointer.begin() + 1);  // a recorder keeps one move per frame
+  ReplayPointerSource source(original);
+  PointerRecorder recorder(1080, 1920);
+  for (long f = 0; f < 10; ++f) recorder.Record(f, source.Poll(f));
+  EXPECT_EQ(recorder.replay().pointer, original.pointer);
+  ReplayFile reread = ReplayFile::Parse(recorder.replay().ToJson(), "out.json");
+  EXPECT_EQ(reread.pointer, original.pointer);
+  EXPECT_EQ(reread.screenHeight, 1920);
+}
+
+TEST(Replay, TheInputSystemFeedsInputBeforeTheFrameRuns) {
+  Runtime runtime;
+  InputSystem& input = runtime.Module<InputSystem>();
+  input.SetSource(std::make_shared<ReplayPointerSource>(ReplayFile::Parse(kReplay, "r.json")));
+  bool sawDown = false;
+  runtime.loop().AddHook(FramePhase::Update, 0, [&] { sawDown = sawDown || Input::GetMouseButtonDown(0); });
+  runtime.loop().RunFrames(3);
+  EXPECT_TRUE(sawDown);
+  EXPECT_EQ(Input::mousePosition().x, 540.0f);
+  EXPECT_TRUE(Input::GetMouseButton(0));
+}
