@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/di/Deps.h"
 #include "shared/profile/UserData.h"
 #include "shared/profile/UserInventory.h"
 #include "shared/profile/UserStats.h"
@@ -23,6 +24,7 @@ class BaseUserProfileModel {
   /// The slot behind CurrentItemId.
   static constexpr std::string_view CURRENT_ITEM_CATEGORY = "current_item";
 
+  using Inject = Engine::Di::Deps<std::shared_ptr<SaveSystem::DataContainer>>;
   explicit BaseUserProfileModel(std::shared_ptr<SaveSystem::DataContainer> dataContainer);
 
   /// Adds `amount` (negative to spend) to `currency`, creating the entry with 0 first if
