@@ -71,11 +71,11 @@ SaveableBase& DataContainer::LoadSaveFile(SaveableBase& record) {
     return record;
   }
   if (report.issueCount > 0) {
-    std::string text = "Save file \"" + path.string() + "\": " + std::to_string(report.issueCount) +
-                       " value(s) of the wrong type kept their defaults:";
-    for (const std::string& issue : report.issues) text += "\n  " + issue;
-    if (report.issueCount > report.issues.size()) text += "\n  ...";
-    Engine::Log::Warning(text);
+    std::string warning = "Save file \"" + path.string() + "\": " + std::to_string(report.issueCount) +
+                          " value(s) could not be read and kept their defaults:";
+    for (const std::string& issue : report.issues) warning += "\n  " + issue;
+    if (report.issueCount > report.issues.size()) warning += "\n  ...";
+    Engine::Log::Warning(warning);
   }
   return record;
 }

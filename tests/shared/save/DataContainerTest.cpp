@@ -145,7 +145,7 @@ TEST_F(DataContainerTest, AFieldOfTheWrongTypeWarnsAndTheRestOfTheFileLoads) {
   SeededData& d = container->RegisterSaveable(std::make_shared<SeededData>()).GetData<SeededData>();
   EXPECT_EQ(d.Level, 3);
   EXPECT_EQ(d.Log, (std::vector<std::int32_t>{7, 9}));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "SeededData.sav\": 1 value(s) of the wrong type kept their defaults"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "SeededData.sav\": 1 value(s) could not be read and kept their defaults"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "/Level: expected int32, found string"));
   EXPECT_EQ(FolderNames(Folder()), std::vector<std::string>{"SeededData.sav"});
 }
