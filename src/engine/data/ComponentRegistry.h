@@ -10,7 +10,7 @@
 #include "engine/core/Error.h"
 #include "engine/data/ComponentType.h"
 #include "engine/data/Fields.h"
-#include "engine/data/detail/ComponentInjection.h"
+#include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -23,7 +23,9 @@ namespace Engine {
 ///       f.Field("speed", &Spinner::speed);
 ///     });
 ///
-/// Component types must be default-constructible; their constructors should do no work (that
+/// Registering a type also enters it in the container's table of component injectors, so that
+/// its Construct / Constructor runs when a copy or a scene is injected. Component types must be
+/// default-constructible; their constructors should do no work (that
 /// belongs in Awake or the injection method), since copies are built before they wake.
 class ComponentRegistry {
  public:
@@ -52,9 +54,9 @@ class ComponentRegistry {
           if (!node.IsNull()) values->values = fields->Read(node, context, display);
           return values;
         },
-        detail::ComponentInjection<T>::Function(),
         [] { throw static_cast<T*>(nullptr); },
     };
+    Di::InjectorFor<T>();  // so that Container::InjectGameObject injects copies of templates
     return Add(std::make_shared<ComponentType>(std::move(name), std::type_index(typeid(T)), std::move(functions)));
   }
 

@@ -12,10 +12,6 @@ class DataNode;
 class LinkContext;
 class ReadContext;
 
-namespace Di {
-class Container;
-}
-
 /// The parsed designer fields of one component of a template, applied to each copy.
 class ComponentValues {
  public:
@@ -31,7 +27,6 @@ class ComponentType {
   struct Functions {
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::shared_ptr<const ComponentValues>(const DataNode& fields, ReadContext& context)> read;
-    std::function<void(Component&, Di::Container&)> inject;  // runs the type's Construct/Constructor
     void (*thrower)();                                         // throws a null T*: see IsA
   };
 
@@ -47,8 +42,6 @@ class ComponentType {
   std::shared_ptr<const ComponentValues> ReadFields(const DataNode& fields, ReadContext& context) const {
     return functions_.read(fields, context);
   }
-  /// Runs the component's injection method with dependencies from `container`.
-  void Inject(Component& component, Di::Container& container) const { functions_.inject(component, container); }
 
   /// True when a component of this type is a U (U itself or a public base of it). Answered
   /// without making a component: a handler for U* catches a thrown T* exactly when T derives

@@ -18,12 +18,13 @@ class Context;
 /// Loads scene files (scenes/<name>.json) into the scene manager, each with its own context, and
 /// the project context from ProjectContext.json.
 ///
-/// Loading a scene: its root objects are built (asleep), its installers are made and given their
-/// designer fields, the context runs them, the scene's components get their fields and are
-/// injected, the objects wake (Awake, OnEnable), and finally the container makes its eager
-/// objects and initialises. A fault in the file stops the load with a DataError; the scene
-/// manager then drops the half-made scene. A scene's context sees the project context, or the
-/// context of the loaded scene its file names as "parent".
+/// Loading a scene: its root objects are built asleep and given their designer fields; its
+/// installers are made, given theirs and run by the scene's context (Di::SceneContext), which
+/// then injects the scene's components; the objects wake (Awake, OnEnable); finally the
+/// container makes its other eager objects and initialises. A fault in the file stops the load
+/// with a DataError, and the scene manager drops the half-made scene. A scene's context sees the
+/// project context, or the context of the loaded scene its file names as "parent" (which must
+/// stay loaded while this one is). The scene manager and the store must outlive the loader.
 class SceneLoader {
  public:
   /// Installs itself as `scenes`' scene source; the store must outlive the loader.
@@ -41,13 +42,19 @@ class SceneLoader {
   Di::Context* ContextOf(const Scene& scene) const;
 
  private:
+  struct Entry {
+    std::shared_ptr<Di::Context> context;
+    const Scene* parentScene = nullptr;  // null: under the project context
+  };
+
   bool Fill(const std::string& name, Scene& scene);
-  std::shared_ptr<Di::Context> ParentFor(const SceneDef& def);
+  std::shared_ptr<Di::Context> ParentFor(const SceneDef& def, Scene*& parentScene);
+  void OnUnloaded(Scene& scene);
 
   ResourceStore& store_;
   SceneManager& scenes_;
   std::shared_ptr<Di::Context> project_;
-  std::map<const Scene*, std::shared_ptr<Di::Context>> contexts_;
+  std::map<const Scene*, Entry> contexts_;
   EventId unloadedId_ = 0;
 };
 

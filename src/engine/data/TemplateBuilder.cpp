@@ -1,6 +1,7 @@
 #include "engine/data/TemplateBuilder.h"
 
 #include "engine/data/ComponentType.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,11 +23,11 @@ void Place(GameObject& object, const ObjectDef& def) {
 TemplateBuilder::TemplateBuilder(Scene& scene) : scene_(scene) {}
 
 TemplateBuilder::~TemplateBuilder() {
-  if (!finished_) DestroyBuilt();
+  if (!woken_) DestroyBuilt();
 }
 
 void TemplateBuilder::DestroyBuilt() {
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) scene_.manager().DestroyImmediate(it->object);
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) scene_.manager().DestroyImmediate(it->object.Get());
   roots_.clear();
   pending_.clear();
 }
@@ -79,19 +80,37 @@ std::vector<GameObject*> TemplateBuilder::BuildSceneRoots(const std::vector<Obje
   return made;
 }
 
+void TemplateBuilder::ApplyFields() {
+  for (const Pending& p : pending_) p.def->fields->ApplyTo(*p.component, scopes_[p.scope]);
+}
+
+void TemplateBuilder::Inject(Di::Container& container) {
+  for (const Root& r : roots_)
+    if (GameObject* object = r.object.Get()) container.InjectGameObject(*object);
+}
+
+void TemplateBuilder::Wake() {
+  woken_ = true;
+  std::vector<Root> roots = std::move(roots_);
+  pending_.clear();
+  for (const Root& r : roots)
+    if (GameObject* object = r.object.Get()) object->SetActive(r.active);
+}
+
+void TemplateBuilder::Discard() {
+  if (!woken_) DestroyBuilt();
+  woken_ = true;
+}
+
 void TemplateBuilder::Finish(Di::Container* container) {
   try {
-    for (const Pending& p : pending_) p.def->fields->ApplyTo(*p.component, scopes_[p.scope]);
-    if (container)
-      for (const Pending& p : pending_) p.def->type->Inject(*p.component, *container);
+    ApplyFields();
+    if (container) Inject(*container);
   } catch (...) {
     DestroyBuilt();
     throw;
   }
-  finished_ = true;
-  std::vector<Root> roots = std::move(roots_);
-  pending_.clear();
-  for (const Root& r : roots) r.object->SetActive(r.active);
+  Wake();
 }
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 
 #include "engine/data/LinkContext.h"
 #include "engine/data/TemplateDef.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace Engine {
 
@@ -17,10 +19,11 @@ class Container;
 }
 
 /// Turns definitions into live objects so that no component wakes before its copy is complete:
-/// Build* makes the objects and components under roots that stay inactive; Finish applies the
-/// designer fields (resolving object references in each copy), injects every component, and
-/// then switches the roots on, which is when Awake and OnEnable run. When Finish is never
-/// reached or fails, whatever was built is destroyed again.
+/// Build* makes the objects and components under roots that stay inactive; ApplyFields gives
+/// every component its designer fields (resolving object references in each copy); Inject runs
+/// the components' injection methods; Wake switches the roots on, which is when Awake and
+/// OnEnable run. Finish does the last three in order. When Wake is never reached, whatever was
+/// built is destroyed again with the builder.
 class TemplateBuilder {
  public:
   explicit TemplateBuilder(Scene& scene);
@@ -32,7 +35,14 @@ class TemplateBuilder {
   GameObject& BuildTemplate(const TemplateDef& def, Transform* parent = nullptr);
   /// The root objects of a scene file; their references resolve among them.
   std::vector<GameObject*> BuildSceneRoots(const std::vector<ObjectDef>& roots);
-  /// Applies fields, injects every component built (when a container is given), switches roots on.
+
+  void ApplyFields();
+  /// Injects every component under the roots built (Container::InjectGameObject).
+  void Inject(Di::Container& container);
+  void Wake();
+  /// Destroys what was built unless it woke already (a failed load).
+  void Discard();
+  /// ApplyFields, Inject (when a container is given), Wake; on an error the copy is destroyed.
   void Finish(Di::Container* container);
 
  private:
@@ -42,7 +52,7 @@ class TemplateBuilder {
     std::size_t scope;
   };
   struct Root {
-    GameObject* object;
+    Handle<GameObject> object;
     bool active;
   };
 
@@ -56,7 +66,7 @@ class TemplateBuilder {
   std::deque<LinkContext> scopes_;
   std::vector<Pending> pending_;
   std::vector<Root> roots_;
-  bool finished_ = false;
+  bool woken_ = false;
 };
 
 }  // namespace Engine

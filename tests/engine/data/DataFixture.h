@@ -14,6 +14,7 @@
 #include "engine/data/MemoryAssetFiles.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/di/Container.h"
+#include "engine/di/IInitializable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -139,10 +140,27 @@ class Hud : public Component {
  public:
   Tuning* tuning = nullptr;
   Wallet* wallet = nullptr;
+  bool awake = false;
+  bool injectedBeforeAwake = false;
   void Construct(Tuning& t, Wallet& w) {
     tuning = &t;
     wallet = &w;
   }
+
+ protected:
+  void Awake() override {
+    awake = true;
+    injectedBeforeAwake = tuning != nullptr;
+  }
+};
+
+// A service of the scene context that looks at the HUD when it is initialised.
+struct HudWatcher : Di::IInitializable {
+  using Inject = Di::Deps<Hud&>;
+  explicit HudWatcher(Hud& h) : hud(h) {}
+  void Initialize() override { hudAwakeAtInitialize = hud.awake; }
+  Hud& hud;
+  bool hudAwakeAtInitialize = false;
 };
 
 // A scene installer with designer fields: an asset and a component of the scene.
@@ -152,6 +170,8 @@ struct HudInstaller : Di::Installer {
   void InstallBindings(Di::Container& c) override {
     c.Bind<Tuning>().FromInstance(tuning.shared());
     c.Bind<Stick>().FromInstance(*stick);
+    c.Bind<Hud>().FromComponentInHierarchy().AsSingle();
+    c.BindInterfacesAndSelfTo<HudWatcher>().AsSingle();
   }
   static void Describe(Fields<HudInstaller>& f) {
     f.Field("tuning", &HudInstaller::tuning).Field("stick", &HudInstaller::stick);

@@ -10,7 +10,7 @@ namespace {
 
 const char* kProject = R"({
   "installers": [{"type": "WalletInstaller", "fields": {"startCoins": 30}}],
-  "objects": [{"name": "Broadcaster", "components": [{"type": "Stick"}]}]
+  "objects": [{"name": "Broadcaster", "components": [{"type": "Body"}]}]
 })";
 
 // The game scene: an installer with an asset field and a field pointing at a component of the
@@ -60,6 +60,10 @@ TEST_F(SceneFileTest, LoadSceneBuildsObjectsRunsInstallersWithTheirFieldsAndInje
   EXPECT_EQ(hud->tuning->Lives, 5);
   ASSERT_NE(hud->wallet, nullptr);
   EXPECT_EQ(hud->wallet->coins, 30);
+  // Injected before it woke, and awake before the context's services were initialised.
+  EXPECT_TRUE(hud->injectedBeforeAwake);
+  EXPECT_EQ(&container.Resolve<Hud>(), hud);
+  EXPECT_TRUE(container.Resolve<HudWatcher>().hudAwakeAtInitialize);
 
   // A root made from a template keeps its own references.
   GameObject* coin = game.GetRootGameObjects()[2];
@@ -80,7 +84,12 @@ TEST_F(SceneFileTest, ProjectObjectsOutliveSceneChangesAndScenesCanSeeAParentSce
   EXPECT_NE(loader->ContextOf(again), nullptr);
   Scene* kept = scenes.GetSceneByName("DontDestroyOnLoad");
   ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->GetRootGameObjects()[0]->name(), "Broadcaster");
+  GameObject* broadcaster = kept->GetRootGameObjects()[0];
+  EXPECT_EQ(broadcaster->name(), "Broadcaster");
+  // Project objects are injected from the project context before they wake.
+  Body* body = broadcaster->GetComponent<Body>();
+  EXPECT_EQ(body->wallet, &loader->project()->GetContainer().Resolve<Wallet>());
+  EXPECT_TRUE(body->awakeSawWallet);
 }
 
 TEST_F(SceneFileTest, ScenesThatCannotLoadFailWithoutLeavingAHalfMadeScene) {
