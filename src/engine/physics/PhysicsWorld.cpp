@@ -1,0 +1,87 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Error.h"
+#include "engine/core/Time.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/BulletScene.h"
+#include "engine/physics/detail/EventDelivery.h"
+#include "engine/physics/detail/ShapeDims.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+namespace {
+
+// Clears a flag when the scope ends, however it ends.
+struct FlagScope {
+  bool& flag;
+  explicit FlagScope(bool& f) : flag(f) { flag = true; }
+  ~FlagScope() { flag = false; }
+};
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), scene_(std::make_unique<BulletScene>()) {
+  hook_ = runtime_.loop().AddHook(FramePhase::FixedUpdate, kStepHookOrder, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() { runtime_.loop().RemoveHook(hook_); }
+
+void PhysicsWorld::Step() {
+  if (stepping_) throw Error("PhysicsWorld::Step was called during a physics step (from an event handler?)");
+  FlagScope scope(stepping_);
+  scene_->Flush(true);
+  scene_->Simulate(Time::fixedDeltaTime());
+  scene_->WriteBack();
+  ++steps_;
+  DeliverEvents(scene_->TrackContacts(), *scene_);
+}
+
+void PhysicsWorld::SyncTransforms() { scene_->Flush(false); }
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  gravity_ = gravity;
+  scene_->SetGravity(gravity);
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+  scene_->Flush(false);
+  return scene_->Raycast(origin, direction, maxDistance, QueryFilter{mask, HitsTriggers(triggers)}, hit);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+  RaycastHit ignored;
+  return Raycast(origin, direction, ignored, maxDistance, mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                LayerMask mask, QueryTriggerInteraction triggers) {
+  scene_->Flush(false);
+  ColliderGeometry box;
+  box.size = Abs(halfExtents) * 2.0f;
+  auto shape = BuildShape(MeasureShape(box, Vector3::one));
+  return scene_->Overlap(*shape, ToBt(center, orientation.normalized()), QueryFilter{mask, HitsTriggers(triggers)});
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+  scene_->Flush(false);
+  ColliderGeometry sphere;
+  sphere.kind = ColliderGeometry::Kind::Sphere;
+  sphere.radius = radius;
+  auto shape = BuildShape(MeasureShape(sphere, Vector3::one));
+  return scene_->Overlap(*shape, ToBt(center, Quaternion::identity), QueryFilter{mask, HitsTriggers(triggers)});
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+namespace Engine {
+
+class Rigidbody;
+struct ColliderState;
+
+/// The Bullet side of one Rigidbody that is on.
+struct BodyState {
+  Rigidbody* rigidbody = nullptr;
+  int serial = 0;  // non-zero; pairs between one body's own parts are never tested
+  std::uint64_t order = 0;    // registration order among colliders and bodies
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;  // used unless one centred part is the whole shape
+  std::vector<ColliderState*> solids;         // in compound child order
+  std::vector<ColliderState*> triggers;       // with objects of their own that follow the body
+  std::vector<std::unique_ptr<btCollisionShape>> retired;  // still in the compound until rebuilt
+  std::optional<btTransform> moveTarget;      // MovePosition / MoveRotation for the next step
+  std::uint64_t version = 0;                  // the Transform's version at the last sync
+  int depth = 0;                              // parents above; parents are written back first
+  bool kinematic = false;                     // as added to the world
+  bool inWorld = false;
+  bool shapeDirty = true;
+  bool moved = false;          // placed by a move target during this step
+  bool activeLastStep = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,678 @@
+#include "engine/physics/detail/BulletScene.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/ObjectLink.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+namespace {
+
+btTransform PoseOf(const Transform& t) { return ToBt(t.position(), t.rotation()); }
+
+int Depth(const Transform& t) {
+  int d = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+template <typename T>
+void EraseOne(std::vector<T*>& list, T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+
+// Per-collider materials on bodies whose parts differ (Bullet keeps one per object).
+float FrictionOf(const btCollisionObjectWrapper* w) {
+  const ColliderState* c = PartWithShape(w->getCollisionObject(), w->getCollisionShape());
+  return c ? c->material.friction : w->getCollisionObject()->getFriction();
+}
+float RestitutionOf(const btCollisionObjectWrapper* w) {
+  const ColliderState* c = PartWithShape(w->getCollisionObject(), w->getCollisionShape());
+  return c ? c->material.restitution : w->getCollisionObject()->getRestitution();
+}
+bool CombinePartMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                          const btCollisionObjectWrapper* b, int, int) {
+  cp.m_combinedFriction = std::clamp(FrictionOf(a) * FrictionOf(b), -10.0f, 10.0f);  // Bullet's own clamp
+  cp.m_combinedRestitution = RestitutionOf(a) * RestitutionOf(b);
+  return true;
+}
+
+// Wakes the simulated bodies (and the bodies of triggers) whose boxes meet a region.
+struct WakeCallback final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() == kLinkBody) {
+      o->activate();
+    } else if (o->getUserIndex() == kLinkCollider) {
+      if (BodyState* owner = static_cast<ColliderState*>(o->getUserPointer())->owner) owner->body->activate();
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+BulletScene::BulletScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                configuration_.get())) {
+  world_->getPairCache()->setOverlapFilterCallback(&filter_);
+  // Static objects sleep (as Bullet's own static bodies do) and are re-boxed when they move.
+  world_->setForceUpdateAllAabbs(false);
+  world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  gContactAddedCallback = &CombinePartMaterials;
+}
+
+BulletScene::~BulletScene() {
+  for (auto& b : bodies_) {
+    if (b->inWorld) world_->removeRigidBody(b->body.get());
+    b->rigidbody->state_ = nullptr;
+  }
+  for (auto& c : colliders_) {
+    if (c->inWorld) world_->removeCollisionObject(c->object.get());
+    c->collider->state_ = nullptr;
+  }
+  world_.reset();
+}
+
+// ---- colliders -----------------------------------------------------------------------------
+
+void BulletScene::AddCollider(Collider& collider) {
+  auto owned = std::make_unique<ColliderState>();
+  ColliderState& c = *owned;
+  c.collider = &collider;
+  c.id = ++nextId_;
+  c.order = ++nextOrder_;
+  c.version = collider.transform().version();
+  colliders_.push_back(std::move(owned));
+  byId_[c.id] = &c;
+  collider.state_ = &c;
+  Attach(c, FindOwner(collider));
+}
+
+void BulletScene::RemoveCollider(Collider& collider) {
+  ColliderState* c = collider.state_;
+  if (!c) return;
+  Detach(*c);
+  byId_.erase(c->id);
+  collider.state_ = nullptr;
+  auto it = std::find_if(colliders_.begin(), colliders_.end(), [c](const auto& p) { return p.get() == c; });
+  colliders_.erase(it);
+}
+
+void BulletScene::MarkDirty(Collider& collider) {
+  if (collider.state_) collider.state_->dirty = true;
+}
+
+BodyState* BulletScene::FindOwner(const Collider& collider) const {
+  for (const Transform* t = &collider.transform(); t; t = t->parent())
+    for (const auto& component : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->state_) return rb->state_;
+  return nullptr;
+}
+
+void BulletScene::Measure(const ColliderState& c, ShapeDims& dims, btTransform& pose) const {
+  const Collider& collider = *c.collider;
+  const Transform& t = collider.transform();
+  dims = MeasureShape(collider.geometry(), t.lossyScale());
+  pose = c.owner ? RelativePose(collider, *c.owner) : ToBt(t.TransformPoint(collider.center()), t.rotation());
+}
+
+// Walks the local placements from the body down to the collider, so that a part placed at a
+// round local offset gets exactly that offset.
+btTransform BulletScene::RelativePose(const Collider& collider, const BodyState& owner) const {
+  const Transform& bodyT = owner.rigidbody->transform();
+  Matrix4x4 m = Matrix4x4::identity;
+  Quaternion q = Quaternion::identity;
+  const Transform* t = &collider.transform();
+  for (; t && t != &bodyT; t = t->parent()) {
+    m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+    q = t->localRotation() * q;
+  }
+  if (!t) {  // not below its body (cannot happen once owners are re-checked); use world values
+    btTransform world = ToBt(collider.transform().TransformPoint(collider.center()), collider.transform().rotation());
+    return PoseOf(bodyT).inverse() * world;
+  }
+  m = Matrix4x4::Scale(bodyT.lossyScale()) * m;
+  return ToBt(m.MultiplyPoint3x4(collider.center()), q.normalized());
+}
+
+void BulletScene::Attach(ColliderState& c, BodyState* owner) {
+  c.owner = owner;
+  c.trigger = c.collider->isTrigger();
+  c.material = c.collider->material();
+  Measure(c, c.dims, c.pose);
+  c.shape = BuildShape(c.dims);
+  if (c.isPart()) {
+    owner->solids.push_back(&c);
+    owner->shapeDirty = true;
+    return;
+  }
+  MakeOwnObject(c);
+  pending_.push_back({c.order, nullptr, &c});
+  if (owner) owner->triggers.push_back(&c);
+}
+
+void BulletScene::Detach(ColliderState& c) {
+  if (c.object) DropOwnObject(c);
+  if (BodyState* o = c.owner) {
+    if (c.trigger) {
+      EraseOne(o->triggers, &c);
+    } else {
+      EraseOne(o->solids, &c);
+      o->retired.push_back(std::move(c.shape));  // the compound still points at it
+      o->shapeDirty = true;
+    }
+  }
+  c.owner = nullptr;
+}
+
+void BulletScene::MakeOwnObject(ColliderState& c) {
+  c.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *c.object;
+  o.setCollisionShape(c.shape.get());
+  int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  o.setCollisionFlags(flags);
+  o.setWorldTransform(c.owner ? c.owner->body->getWorldTransform() * c.pose : c.pose);
+  o.setFriction(c.material.friction);
+  o.setRestitution(c.material.restitution);
+  LinkObject(o, c, c.owner ? c.owner->serial : 0);
+}
+
+void BulletScene::DropOwnObject(ColliderState& c) {
+  if (c.inWorld) {
+    WakeAround(*c.object);  // what rested on it must notice it is gone
+    world_->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+  }
+  for (Pending& p : pending_)
+    if (p.collider == &c) p.collider = nullptr;
+  c.object.reset();
+}
+
+void BulletScene::ReplaceOwnShape(ColliderState& c) {
+  std::unique_ptr<btCollisionShape> old = std::move(c.shape);
+  c.shape = BuildShape(c.dims);
+  c.object->setCollisionShape(c.shape.get());
+  if (c.inWorld) CleanPairs(*c.object);  // cached algorithms were made for the old shape
+}
+
+void BulletScene::Reshape(ColliderState& c) {
+  ShapeDims dims;
+  btTransform pose;
+  Measure(c, dims, pose);
+  const PhysicsMaterial& material = c.collider->material();
+  const bool newShape = !(dims == c.dims), moved = !SamePose(pose, c.pose), newMaterial = !(material == c.material);
+  if (!newShape && !moved && !newMaterial) return;
+  c.dims = dims;
+  c.pose = pose;
+  c.material = material;
+  if (c.isPart()) {
+    if (newShape) {
+      c.owner->retired.push_back(std::move(c.shape));
+      c.shape = BuildShape(dims);
+    }
+    c.owner->shapeDirty = true;
+    return;
+  }
+  if (c.inWorld) WakeAround(*c.object);
+  if (newShape) ReplaceOwnShape(c);
+  c.object->setFriction(material.friction);
+  c.object->setRestitution(material.restitution);
+  if (c.owner) return;  // a body's trigger follows the body in FollowBodies
+  c.object->setWorldTransform(pose);
+  if (c.inWorld) {
+    world_->updateSingleAabb(c.object.get());
+    WakeAround(*c.object);
+  }
+}
+
+void BulletScene::WakeAround(const btCollisionObject& o) {
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  WakeCallback wake;
+  broadphase_->aabbTest(lo - margin, hi + margin, wake);
+}
+
+void BulletScene::CleanPairs(btCollisionObject& o) {
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher_.get());
+}
+
+void BulletScene::AddToWorld(ColliderState& c) {
+  const int category = c.owner ? kBodyTrigger : (c.trigger ? kStaticTrigger : kStaticSolid);
+  world_->addCollisionObject(c.object.get(), category, CategoryMask(category));
+  c.inWorld = true;
+  if (c.owner) return;
+  c.object->setActivationState(ISLAND_SLEEPING);
+  WakeAround(*c.object);
+}
+
+// ---- bodies --------------------------------------------------------------------------------
+
+void BulletScene::AddBody(Rigidbody& rigidbody) {
+  auto owned = std::make_unique<BodyState>();
+  BodyState& b = *owned;
+  b.rigidbody = &rigidbody;
+  b.serial = ++nextSerial_;
+  b.order = ++nextOrder_;
+  b.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, b.compound.get());
+  b.body = std::make_unique<btRigidBody>(info);
+  const Transform& t = rigidbody.transform();
+  b.body->setWorldTransform(PoseOf(t));
+  b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+  LinkObject(*b.body, b);
+  b.version = t.version();
+  b.depth = Depth(t);
+  bodies_.push_back(std::move(owned));
+  byDepth_.push_back(&b);
+  depthOrderDirty_ = true;
+  rigidbody.state_ = &b;
+
+  ApplyMotionType(b);
+  ApplyDamping(b);
+  ApplyConstraints(b);
+  SetVelocity(b, rigidbody.velocity_);
+  SetAngularVelocity(b, rigidbody.angularVelocity_);
+  pending_.push_back({b.order, &b, nullptr});
+  TakeOverColliders(b);
+}
+
+void BulletScene::RemoveBody(Rigidbody& rigidbody) {
+  BodyState* b = rigidbody.state_;
+  if (!b) return;
+  rigidbody.velocity_ = ToEngine(b->body->getLinearVelocity());
+  rigidbody.angularVelocity_ = ToEngine(b->body->getAngularVelocity());
+  rigidbody.state_ = nullptr;  // FindOwner no longer sees it
+  ReleaseColliders(*b);
+  RemoveFromWorld(*b);
+  for (Pending& p : pending_)
+    if (p.body == b) p.body = nullptr;
+  EraseOne(byDepth_, b);
+  auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; });
+  bodies_.erase(it);
+}
+
+void BulletScene::TakeOverColliders(BodyState& b) {
+  for (Collider* collider : b.rigidbody->gameObject().GetComponentsInChildren<Collider>()) {
+    ColliderState* c = collider->state_;
+    if (!c || c->owner == &b || FindOwner(*collider) != &b) continue;
+    Detach(*c);
+    Attach(*c, &b);
+  }
+}
+
+// Each collider goes to its next owner. Colliders whose object is going inactive are about to
+// be switched off themselves; they are left unattached (SyncColliders re-attaches any that
+// stay on).
+void BulletScene::ReleaseColliders(BodyState& b) {
+  std::vector<ColliderState*> parts = b.solids;
+  parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
+  for (ColliderState* c : parts) {
+    Detach(*c);
+    if (c->collider->gameObject().activeInHierarchy()) Attach(*c, FindOwner(*c->collider));
+  }
+}
+
+void BulletScene::AddToWorld(BodyState& b) {
+  const int category = b.kinematic ? kKinematicBody : kDynamicBody;
+  world_->addRigidBody(b.body.get(), category, CategoryMask(category));
+  b.inWorld = true;
+  ApplyGravity(b);
+}
+
+void BulletScene::RemoveFromWorld(BodyState& b) {
+  if (!b.inWorld) return;
+  world_->removeRigidBody(b.body.get());
+  b.inWorld = false;
+}
+
+// One centred part is the body's shape itself (cheaper contacts); anything else is a compound
+// whose child i is solids[i].
+void BulletScene::RebuildShape(BodyState& b) {
+  btCompoundShape& compound = *b.compound;
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  compound.recalculateLocalAabb();
+  btCollisionShape* chosen = b.compound.get();
+  if (b.solids.size() == 1 && IsIdentity(b.solids.front()->pose)) {
+    chosen = b.solids.front()->shape.get();
+  } else {
+    for (ColliderState* part : b.solids) compound.addChildShape(part->pose, part->shape.get());
+  }
+  if (b.body->getCollisionShape() != chosen) {
+    b.body->setCollisionShape(chosen);
+    if (b.inWorld) CleanPairs(*b.body);
+  }
+  b.retired.clear();
+  b.shapeDirty = false;
+  ApplyMass(b);
+  ApplyMaterial(b);
+  ApplyDetection(b);
+  b.body->activate();
+  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+}
+
+void BulletScene::ApplyMaterial(BodyState& b) {
+  const bool uniform = std::all_of(b.solids.begin(), b.solids.end(), [&](const ColliderState* c) {
+    return c->material == b.solids.front()->material;
+  });
+  int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (!uniform) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  b.body->setCollisionFlags(flags);
+  if (!b.solids.empty()) {
+    b.body->setFriction(b.solids.front()->material.friction);
+    b.body->setRestitution(b.solids.front()->material.restitution);
+  }
+}
+
+// Switching kinematic <-> simulated takes the body out of the world and back (its broadphase
+// group changes; flipping flags in place would leave it in the wrong group without gravity).
+void BulletScene::ApplyMotionType(BodyState& b) {
+  const bool wasInWorld = b.inWorld;
+  RemoveFromWorld(b);
+  b.kinematic = b.rigidbody->isKinematic();
+  int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  b.body->setCollisionFlags(b.kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
+  ApplyMass(b);
+  const btVector3 zero(0.0f, 0.0f, 0.0f);
+  b.body->setLinearVelocity(zero);
+  b.body->setAngularVelocity(zero);
+  b.body->setInterpolationLinearVelocity(zero);
+  b.body->setInterpolationAngularVelocity(zero);
+  b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+  b.body->clearForces();
+  ApplySleeping(b);
+  ApplyDetection(b);
+  if (wasInWorld) AddToWorld(b);
+}
+
+void BulletScene::ApplyMass(BodyState& b) {
+  btVector3 inertia(0.0f, 0.0f, 0.0f);
+  if (b.kinematic) {
+    b.body->setMassProps(0.0f, inertia);
+  } else {
+    const float mass = b.rigidbody->mass();
+    if (b.solids.empty()) inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a ball of radius 0.5
+    else b.body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    b.body->setMassProps(mass, inertia);
+  }
+  b.body->updateInertiaTensor();
+  ApplyGravity(b);
+}
+
+void BulletScene::ApplyGravity(BodyState& b) {
+  const bool on = b.rigidbody->useGravity() && !b.kinematic;
+  const int flags = b.body->getFlags();
+  b.body->setFlags(on ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+  b.body->setGravity(on ? world_->getGravity() : btVector3(0.0f, 0.0f, 0.0f));
+}
+
+void BulletScene::ApplyDamping(BodyState& b) { b.body->setDamping(b.rigidbody->drag(), b.rigidbody->angularDrag()); }
+
+btVector3 BulletScene::LinearFactor(const BodyState& b) const {
+  const RigidbodyConstraints c = b.rigidbody->constraints();
+  return btVector3(HasFlag(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                   HasFlag(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                   HasFlag(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f);
+}
+
+void BulletScene::ApplyConstraints(BodyState& b) {
+  const RigidbodyConstraints c = b.rigidbody->constraints();
+  const btVector3 linear = LinearFactor(b);
+  const btVector3 angular(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                          HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                          HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
+  b.body->setLinearFactor(linear);
+  b.body->setAngularFactor(angular);
+  b.body->setLinearVelocity(b.body->getLinearVelocity() * linear);
+  b.body->setAngularVelocity(b.body->getAngularVelocity() * angular);
+  b.body->activate();
+}
+
+// The sweep sphere sits at the body's origin and must stay inside the body: 0.8 of the
+// smallest half-extent of its shape's box; motion below half that extent needs no sweep.
+void BulletScene::ApplyDetection(BodyState& b) {
+  const CollisionDetectionMode mode = b.rigidbody->collisionDetectionMode();
+  if (mode == CollisionDetectionMode::Discrete || b.kinematic) {
+    b.body->setCcdMotionThreshold(0.0f);
+    b.body->setCcdSweptSphereRadius(0.0f);
+    b.body->setUserIndex3(kSweepNone);
+    return;
+  }
+  btVector3 lo, hi;
+  b.body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 half = (hi - lo) * 0.5f;
+  const float smallest = std::max(std::min({half.x(), half.y(), half.z()}), 0.01f);
+  b.body->setCcdMotionThreshold(0.5f * smallest);
+  b.body->setCcdSweptSphereRadius(0.8f * smallest);
+  b.body->setUserIndex3(mode == CollisionDetectionMode::Continuous          ? kSweepStatics
+                        : mode == CollisionDetectionMode::ContinuousDynamic ? kSweepAll
+                                                                            : kSweepNone);
+}
+
+void BulletScene::ApplySleeping(BodyState& b) {
+  if (b.kinematic || !b.rigidbody->canSleep()) {
+    b.body->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    b.body->forceActivationState(ACTIVE_TAG);
+    b.body->setDeactivationTime(0.0f);
+  }
+}
+
+void BulletScene::SetVelocity(BodyState& b, Vector3 velocity) {
+  if (b.kinematic) return;
+  b.body->setLinearVelocity(ToBt(velocity) * LinearFactor(b));
+  b.body->activate();
+}
+
+void BulletScene::SetAngularVelocity(BodyState& b, Vector3 velocity) {
+  if (b.kinematic) return;
+  b.body->setAngularVelocity(ToBt(velocity) * b.body->getAngularFactor());
+  b.body->activate();
+}
+
+void BulletScene::AddForce(BodyState& b, Vector3 force, ForceMode mode) {
+  if (b.kinematic) return;
+  const btVector3 f = ToBt(force);
+  const float mass = b.rigidbody->mass();
+  switch (mode) {
+    case ForceMode::Force: b.body->applyCentralForce(f); break;
+    case ForceMode::Acceleration: b.body->applyCentralForce(f * mass); break;
+    case ForceMode::Impulse: b.body->applyCentralImpulse(f); break;
+    case ForceMode::VelocityChange: b.body->applyCentralImpulse(f * mass); break;
+  }
+  b.body->activate();
+}
+
+void BulletScene::SetMoveTarget(BodyState& b, const btTransform& target) { b.moveTarget = target; }
+
+void BulletScene::SetGravity(Vector3 gravity) {
+  world_->setGravity(ToBt(gravity));
+  for (auto& b : bodies_) ApplyGravity(*b);
+}
+
+void BulletScene::Teleport(BodyState& b, const btTransform& pose) {
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);  // a kinematic body gets no velocity from it
+  b.body->activate();
+  if (b.inWorld) world_->updateSingleAabb(b.body.get());
+}
+
+// ---- syncing -------------------------------------------------------------------------------
+
+void BulletScene::Flush(bool beforeStep) {
+  SyncBodies(beforeStep);
+  SyncColliders();
+  RebuildDirtyShapes();
+  AddPending();
+  FollowBodies();
+  if (!beforeStep && aabbsStale_) world_->updateAabbs();  // a step re-boxes moving objects itself
+  aabbsStale_ = false;
+}
+
+void BulletScene::SyncBodies(bool beforeStep) {
+  for (auto& owned : bodies_) {
+    BodyState& b = *owned;
+    const Transform& t = b.rigidbody->transform();
+    if (t.version() != b.version) {  // placed, moved or re-parented by game code
+      b.version = t.version();
+      Teleport(b, PoseOf(t));
+      const int depth = Depth(t);
+      if (depth != b.depth) {
+        b.depth = depth;
+        depthOrderDirty_ = true;
+      }
+    }
+    if (!beforeStep || !b.moveTarget) continue;
+    if (b.kinematic) {
+      b.body->setWorldTransform(*b.moveTarget);  // Bullet derives the velocity from the move
+      if (b.inWorld) world_->updateSingleAabb(b.body.get());
+    } else {
+      Teleport(b, *b.moveTarget);
+    }
+    b.moveTarget.reset();
+    b.moved = true;
+  }
+}
+
+void BulletScene::SyncColliders() {
+  for (auto& owned : colliders_) {
+    ColliderState& c = *owned;
+    const std::uint64_t version = c.collider->transform().version();
+    const bool attached = c.object || c.isPart();
+    if (version == c.version && !c.dirty && attached) continue;
+    c.version = version;
+    c.dirty = false;
+    BodyState* owner = FindOwner(*c.collider);
+    if (!attached || owner != c.owner || c.trigger != c.collider->isTrigger()) {
+      Detach(c);
+      Attach(c, owner);
+    } else {
+      Reshape(c);
+    }
+  }
+}
+
+void BulletScene::RebuildDirtyShapes() {
+  for (auto& b : bodies_)
+    if (b->shapeDirty) RebuildShape(*b);
+}
+
+// In the order the components came, whatever was re-attached since (a collider made a
+// trigger after it was added, say): the same scene code builds the same Bullet world.
+void BulletScene::AddPending() {
+  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+  for (const Pending& p : pending_) {
+    if (p.body) AddToWorld(*p.body);
+    else if (p.collider) AddToWorld(*p.collider);
+  }
+  pending_.clear();
+}
+
+// A body's triggers take its pose, and sleep when it sleeps.
+void BulletScene::FollowBodies() {
+  for (auto& owned : bodies_) {
+    const btRigidBody& body = *owned->body;
+    const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+    for (ColliderState* c : owned->triggers) {
+      c->object->setWorldTransform(body.getWorldTransform() * c->pose);
+      if (c->object->getActivationState() != state) c->object->forceActivationState(state);
+      if (c->inWorld) world_->updateSingleAabb(c->object.get());
+    }
+  }
+}
+
+void BulletScene::Simulate(float dt) { world_->stepSimulation(dt, 1, dt); }
+
+void BulletScene::SortByDepth() {
+  std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+  depthOrderDirty_ = false;
+}
+
+void BulletScene::RecordVersions(BodyState& b) {
+  b.version = b.rigidbody->transform().version();
+  for (ColliderState* c : b.solids) c->version = c->collider->transform().version();
+  for (ColliderState* c : b.triggers) c->version = c->collider->transform().version();
+}
+
+// Parents before children: a body under a moving body is written after its parent moved it,
+// so it keeps the pose Bullet gave it.
+void BulletScene::WriteBack() {
+  if (depthOrderDirty_) SortByDepth();
+  for (BodyState* b : byDepth_) {
+    if (!b->inWorld) continue;
+    Transform& t = b->rigidbody->transform();
+    const bool active = b->body->isActive();
+    const bool write = b->kinematic ? b->moved : active || b->activeLastStep || b->moved || t.version() != b->version;
+    if (b->activeLastStep && !active) world_->updateSingleAabb(b->body.get());  // fell asleep mid-step
+    b->activeLastStep = active;
+    b->moved = false;
+    if (!write) continue;
+    const btTransform& pose = b->body->getWorldTransform();
+    t.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
+    RecordVersions(*b);
+  }
+  aabbsStale_ = true;
+}
+
+const std::vector<PairEvent>& BulletScene::TrackContacts() {
+  events_.clear();
+  tracker_.Update(*dispatcher_, events_);
+  return events_;
+}
+
+// ---- lookups and queries -------------------------------------------------------------------
+
+Collider* BulletScene::FindLive(std::uint32_t id) const {
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return nullptr;
+  Collider* c = it->second->collider;
+  return c->gameObject().isDestroyed() ? nullptr : c;
+}
+
+Bounds BulletScene::BoundsOf(const ColliderState& c) const {
+  if (c.isPart()) return WorldBounds(c.dims, c.owner->body->getWorldTransform() * c.pose);
+  return WorldBounds(c.dims, c.object ? c.object->getWorldTransform() : c.pose);
+}
+
+bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, RaycastHit& hit) {
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || !(maxDistance > 0.0f)) return false;
+  const float length = std::min(maxDistance, 1e6f);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayCallback ray(from, to, filter);
+  world_->rayTest(from, to, ray);
+  ColliderState* c = ray.hitCollider();
+  if (!ray.hasHit() || !c) return false;
+  hit.point = ToEngine(ray.m_hitPointWorld);
+  hit.normal = ToEngine(ray.m_hitNormalWorld).normalized();
+  hit.distance = length * ray.m_closestHitFraction;
+  hit.collider = c->collider;
+  hit.rigidbody = c->owner ? c->owner->rigidbody : nullptr;
+  return true;
+}
+
+std::vector<Collider*> BulletScene::Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(pose);
+  OverlapCallback overlap(probe, filter);
+  world_->contactTest(&probe, overlap);
+  std::vector<Collider*> out;
+  out.reserve(overlap.found().size());
+  for (ColliderState* c : overlap.found()) out.push_back(c->collider);
+  return out;
+}
+
+}  // namespace Engine

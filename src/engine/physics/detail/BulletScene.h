@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/CcdDynamicsWorld.h"
+#include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/PairFilter.h"
+#include "engine/physics/detail/QueryCallbacks.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace Engine {
+
+class Collider;
+class Transform;
+
+/// Everything on the Bullet side: the world, one state per collider and body that is on, and
+/// the syncing between them and the scene. PhysicsWorld drives it; Collider and Rigidbody call
+/// in when they come, go or change.
+///
+/// Structure changes (colliders and bodies coming and going, shapes, parents) are recorded at
+/// once and built into the Bullet world by Flush, in the order they happened, so a scene built
+/// the same way gives the same Bullet world every time.
+class BulletScene {
+ public:
+  BulletScene();
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  // Components coming, going and changing.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void MarkDirty(Collider& collider);
+  void AddBody(Rigidbody& rigidbody);
+  void RemoveBody(Rigidbody& rigidbody);
+
+  // Body settings, applied at once (the Rigidbody holds the values).
+  void ApplyMotionType(BodyState& b);
+  void ApplyMass(BodyState& b);
+  void ApplyGravity(BodyState& b);
+  void ApplyDamping(BodyState& b);
+  void ApplyConstraints(BodyState& b);
+  void ApplyDetection(BodyState& b);
+  void ApplySleeping(BodyState& b);
+  void SetVelocity(BodyState& b, Vector3 velocity);
+  void SetAngularVelocity(BodyState& b, Vector3 velocity);
+  void AddForce(BodyState& b, Vector3 force, ForceMode mode);
+  void SetMoveTarget(BodyState& b, const btTransform& target);
+  void SetGravity(Vector3 gravity);
+
+  /// Brings Bullet up to date with the scene; before a step it also applies move targets.
+  void Flush(bool beforeStep);
+  void Simulate(float dt);
+  /// Poses of simulated and moved bodies into their Transforms.
+  void WriteBack();
+  /// This step's begin and end events, in pair order (valid until the next step).
+  const std::vector<PairEvent>& TrackContacts();
+
+  /// The collider registered under `id`, while it is on and its object not destroyed.
+  Collider* FindLive(std::uint32_t id) const;
+  Bounds BoundsOf(const ColliderState& c) const;
+
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, RaycastHit& hit);
+  std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
+
+ private:
+  struct Pending {  // an object waiting to be added to the world
+    std::uint64_t order;  // its component's registration order: the order of adding
+    BodyState* body = nullptr;
+    ColliderState* collider = nullptr;
+  };
+
+  BodyState* FindOwner(const Collider& collider) const;
+  void Measure(const ColliderState& c, ShapeDims& dims, btTransform& pose) const;
+  btTransform RelativePose(const Collider& collider, const BodyState& owner) const;
+  void Attach(ColliderState& c, BodyState* owner);
+  void Detach(ColliderState& c);
+  void Reshape(ColliderState& c);
+  void MakeOwnObject(ColliderState& c);
+  void DropOwnObject(ColliderState& c);
+  void ReplaceOwnShape(ColliderState& c);
+  void WakeAround(const btCollisionObject& o);
+  void CleanPairs(btCollisionObject& o);
+  void AddToWorld(BodyState& b);
+  void AddToWorld(ColliderState& c);
+  void RemoveFromWorld(BodyState& b);
+  void TakeOverColliders(BodyState& b);
+  void ReleaseColliders(BodyState& b);
+  void RebuildShape(BodyState& b);
+  void ApplyMaterial(BodyState& b);
+  void Teleport(BodyState& b, const btTransform& pose);
+  void SyncBodies(bool beforeStep);
+  void SyncColliders();
+  void RebuildDirtyShapes();
+  void AddPending();
+  void FollowBodies();
+  void SortByDepth();
+  void RecordVersions(BodyState& b);
+  btVector3 LinearFactor(const BodyState& b) const;
+
+  // Bullet's world, in construction order (the filter outlives the world that points to it).
+  PairFilter filter_;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<CcdDynamicsWorld> world_;
+  ContactTracker tracker_;
+  std::vector<PairEvent> events_;
+
+  std::vector<std::unique_ptr<ColliderState>> colliders_;  // registration order
+  std::vector<std::unique_ptr<BodyState>> bodies_;         // registration order
+  std::vector<BodyState*> byDepth_;                        // write-back order
+  std::unordered_map<std::uint32_t, ColliderState*> byId_;
+  std::vector<Pending> pending_;
+  std::uint32_t nextId_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  int nextSerial_ = 0;
+  bool depthOrderDirty_ = false;
+  bool aabbsStale_ = false;
+};
+
+}  // namespace Engine

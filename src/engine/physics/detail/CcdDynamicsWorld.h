@@ -1,0 +1,25 @@
+#pragma once
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace Engine {
+
+/// How a body's motion is swept each step, kept in the body's user index 3.
+enum SweepMode : int { kSweepNone = 0, kSweepStatics = 1, kSweepAll = 2 };
+
+/// Bullet's discrete world with one change: the swept-sphere motion clamping of continuous
+/// collision detection also runs for bodies with compound shapes (the character: capsule plus
+/// stick), which stock Bullet skips, and it can be limited to static colliders. Bodies without
+/// a sweep mode integrate exactly as in btDiscreteDynamicsWorld.
+class CcdDynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void integrateTransforms(btScalar timeStep) override;
+
+ private:
+  /// Moves `body` to the first solid on its way to `predicted`; false when nothing is hit.
+  bool ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted);
+};
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/physics/detail/EventDelivery.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletScene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+namespace Engine {
+namespace {
+
+using Kind = PairEvent::Kind;
+
+const char* NameOf(Kind kind) {
+  switch (kind) {
+    case Kind::TriggerEnter: return "OnTriggerEnter";
+    case Kind::TriggerExit: return "OnTriggerExit";
+    case Kind::CollisionEnter: return "OnCollisionEnter";
+    case Kind::CollisionExit: return "OnCollisionExit";
+  }
+  return "";
+}
+
+template <typename Call>
+void Guarded(Kind kind, const Component& where, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(e.what()) + " (in " + NameOf(kind) + " of " + where.name() + ")");
+  }
+}
+
+void AddListeners(GameObject& object, std::vector<Handle<Component>>& out) {
+  for (Component* c : object.GetComponents<Component>())
+    if (dynamic_cast<PhysicsListener*>(c)) out.emplace_back(c);
+}
+
+// The collider's own object, then its body's object when that is another one.
+std::vector<Handle<Component>> ListenersOf(Collider& self) {
+  std::vector<Handle<Component>> out;
+  AddListeners(self.gameObject(), out);
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+    AddListeners(body->gameObject(), out);
+  return out;
+}
+
+Collision CollisionFor(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
+  Collision c;
+  c.collider = &other;
+  c.rigidbody = other.attachedRigidbody();
+  c.gameObject = &other.gameObject();
+  c.point = e.point;
+  c.normal = selfIsLow ? e.normal : -e.normal;
+  return c;
+}
+
+void Tell(PhysicsListener& l, Kind kind, Collider& other, const Collision& collision) {
+  switch (kind) {
+    case Kind::TriggerEnter: l.OnTriggerEnter(other); break;
+    case Kind::TriggerExit: l.OnTriggerExit(other); break;
+    case Kind::CollisionEnter: l.OnCollisionEnter(collision); break;
+    case Kind::CollisionExit: l.OnCollisionExit(collision); break;
+  }
+}
+
+void Raise(Collider& self, Kind kind, Collider& other, const Collision& collision) {
+  switch (kind) {
+    case Kind::TriggerEnter: self.OnTriggerEntered.Invoke(other); break;
+    case Kind::TriggerExit: self.OnTriggerExited.Invoke(other); break;
+    case Kind::CollisionEnter: self.OnCollisionEntered.Invoke(collision); break;
+    case Kind::CollisionExit: self.OnCollisionExited.Invoke(collision); break;
+  }
+}
+
+void Send(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
+  Handle<Collider> selfAlive(self), otherAlive(other);
+  const bool touch = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit;
+  const Collision collision = touch ? CollisionFor(self, other, e, selfIsLow) : Collision{};
+  for (const Handle<Component>& h : ListenersOf(self)) {
+    Component* c = h.Get();
+    if (!c || !c->isActiveAndEnabled() || !otherAlive) continue;
+    Guarded(e.kind, *c, [&] { Tell(*dynamic_cast<PhysicsListener*>(c), e.kind, other, collision); });
+  }
+  if (selfAlive && otherAlive) Guarded(e.kind, self, [&] { Raise(self, e.kind, other, collision); });
+}
+
+}  // namespace
+
+void DeliverEvents(const std::vector<PairEvent>& events, const BulletScene& scene) {
+  for (const PairEvent& e : events) {
+    Collider* low = scene.FindLive(e.low);
+    Collider* high = scene.FindLive(e.high);
+    if (!low || !high) continue;
+    const bool highFirst = high->isTrigger() && !low->isTrigger();
+    Collider& first = highFirst ? *high : *low;
+    Collider& second = highFirst ? *low : *high;
+    Handle<Collider> firstAlive(first), secondAlive(second);
+    Send(first, second, e, !highFirst);
+    if (firstAlive && secondAlive) Send(second, first, e, highFirst);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "engine/physics/detail/ShapeDims.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCylinderShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "engine/physics/detail/BulletConvert.h"
+
+namespace Engine {
+namespace {
+
+// Bullet needs a positive size; a collider scaled to nothing becomes a speck.
+constexpr float kMinSize = 1e-4f;
+
+float LargestOther(Vector3 s, int axis) {
+  float a = std::fabs(s[(axis + 1) % 3]), b = std::fabs(s[(axis + 2) % 3]);
+  return std::max(a, b);
+}
+
+// Bullet keeps a collision margin inside boxes and cylinders; on parts thinner than twice the
+// margin it would stick out, so thin shapes get a margin of half their thinnest half-extent.
+void FitMargin(btCollisionShape& shape, float thinnestHalf) {
+  if (thinnestHalf <= shape.getMargin()) shape.setMargin(thinnestHalf * 0.5f);
+}
+
+btVector3 AxisHalf(int axis, float along, float across) {
+  btVector3 h(across, across, across);
+  h[axis] = along;
+  return h;
+}
+
+}  // namespace
+
+ShapeDims MeasureShape(const ColliderGeometry& g, Vector3 scale) {
+  ShapeDims d;
+  d.kind = g.kind;
+  d.axis = g.direction;
+  switch (g.kind) {
+    case ColliderGeometry::Kind::Box:
+      for (int i = 0; i < 3; ++i) d.half[i] = std::max(std::fabs(g.size[i] * scale[i]) * 0.5f, kMinSize);
+      break;
+    case ColliderGeometry::Kind::Sphere:
+      d.radius = std::max(std::fabs(g.radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}),
+                          kMinSize);
+      break;
+    case ColliderGeometry::Kind::Capsule:
+      d.radius = std::max(std::fabs(g.radius) * LargestOther(scale, g.direction), kMinSize);
+      d.halfHeight = std::max(std::fabs(g.height * scale[g.direction]) * 0.5f, d.radius);
+      break;
+    case ColliderGeometry::Kind::Cylinder:
+      d.radius = std::max(std::fabs(g.radius) * LargestOther(scale, g.direction), kMinSize);
+      d.halfHeight = std::max(std::fabs(g.height * scale[g.direction]) * 0.5f, kMinSize);
+      break;
+  }
+  return d;
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDims& d) {
+  std::unique_ptr<btCollisionShape> shape;
+  switch (d.kind) {
+    case ColliderGeometry::Kind::Box:
+      shape = std::make_unique<btBoxShape>(ToBt(d.half));
+      FitMargin(*shape, std::min({d.half.x, d.half.y, d.half.z}));
+      break;
+    case ColliderGeometry::Kind::Sphere:
+      shape = std::make_unique<btSphereShape>(d.radius);
+      break;
+    case ColliderGeometry::Kind::Capsule: {
+      float cylinder = 2.0f * (d.halfHeight - d.radius);  // Bullet's height leaves the caps out
+      if (d.axis == 0) shape = std::make_unique<btCapsuleShapeX>(d.radius, cylinder);
+      else if (d.axis == 2) shape = std::make_unique<btCapsuleShapeZ>(d.radius, cylinder);
+      else shape = std::make_unique<btCapsuleShape>(d.radius, cylinder);
+      break;
+    }
+    case ColliderGeometry::Kind::Cylinder: {
+      btVector3 half = AxisHalf(d.axis, d.halfHeight, d.radius);
+      if (d.axis == 0) shape = std::make_unique<btCylinderShapeX>(half);
+      else if (d.axis == 2) shape = std::make_unique<btCylinderShapeZ>(half);
+      else shape = std::make_unique<btCylinderShape>(half);
+      FitMargin(*shape, std::min(d.halfHeight, d.radius));
+      break;
+    }
+  }
+  return shape;
+}
+
+Bounds WorldBounds(const ShapeDims& d, const btTransform& pose) {
+  const btMatrix3x3& r = pose.getBasis();
+  btVector3 e(0.0f, 0.0f, 0.0f);
+  switch (d.kind) {
+    case ColliderGeometry::Kind::Box:
+      for (int i = 0; i < 3; ++i)
+        e[i] = std::fabs(r[i][0]) * d.half.x + std::fabs(r[i][1]) * d.half.y + std::fabs(r[i][2]) * d.half.z;
+      break;
+    case ColliderGeometry::Kind::Sphere:
+      e = btVector3(d.radius, d.radius, d.radius);
+      break;
+    case ColliderGeometry::Kind::Capsule:
+      for (int i = 0; i < 3; ++i) e[i] = std::fabs(r[i][d.axis]) * (d.halfHeight - d.radius) + d.radius;
+      break;
+    case ColliderGeometry::Kind::Cylinder:
+      for (int i = 0; i < 3; ++i) {
+        float a = r[i][d.axis];
+        e[i] = std::fabs(a) * d.halfHeight + d.radius * std::sqrt(std::max(0.0f, 1.0f - a * a));
+      }
+      break;
+  }
+  Vector3 c = ToEngine(pose.getOrigin());
+  Vector3 ext = ToEngine(e);
+  return Bounds{c - ext, c + ext};
+}
+
+}  // namespace Engine
