@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 
@@ -11,17 +12,6 @@ class PhysicsWorld;
 class Rigidbody;
 struct Collision;
 struct ColliderState;
-
-/// The shape of a collider in its object's own space, before the object's scale.
-struct ColliderGeometry {
-  enum class Kind { Box, Sphere, Capsule, Cylinder };
-  Kind kind = Kind::Box;
-  Vector3 center;                 // offset from the object's origin
-  Vector3 size = Vector3::one;    // box: full size along x, y, z
-  float radius = 0.5f;            // sphere, capsule, cylinder
-  float height = 2.0f;            // capsule (total, caps included) and cylinder: along `direction`
-  int direction = 1;              // capsule and cylinder axis: 0 x, 1 y, 2 z
-};
 
 /// A solid or trigger volume on a game object. It belongs to the nearest Rigidbody on its own
 /// object or above it in the hierarchy and moves with that body; without one it is static.

@@ -13,7 +13,7 @@ struct LayerMask {
   /// The layers visible to queries by default: all but IgnoreRaycastLayer.
   static constexpr std::uint32_t DefaultRaycastLayers = ~(1u << IgnoreRaycastLayer);
 
-  std::uint32_t value = DefaultRaycastLayers;
+  std::uint32_t value = DefaultRaycastLayers;  // a mask made without bits is the default one
 
   constexpr LayerMask() = default;
   constexpr LayerMask(std::uint32_t bits) : value(bits) {}

@@ -54,7 +54,9 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 /// has colliders takes them over. The body's centre of mass is its object's origin.
 ///
 /// While the body is simulated the physics step writes its pose into the Transform; a pose set
-/// on the Transform by game code is a teleport, applied at the next step. Everything here may
+/// on the Transform by game code is a teleport, applied at the next step. A simulated body below
+/// another body (the stick given a body of its own while still in the hands) is not carried by
+/// that body's motion, only by game code moving an object above it. Everything here may
 /// be called at any time on the frame thread; settings made while the component is off apply
 /// when it comes on.
 class Rigidbody final : public Component {

@@ -34,6 +34,24 @@ TEST_F(ColliderTest, TheStickAcrossTwoRailsHoldsTheCharacterAndOneRailDoesNot) {
   EXPECT_LT(c.root.transform().position().y, -5.0f);
 }
 
+TEST_F(ColliderTest, SwitchingTheStickOffDropsTheCharacterThroughTheGap) {
+  CreateBox("Rail", {-2.1f, -0.1f, 0.0f}, {0.6f, 0.2f, 10.0f});
+  CreateBox("Rail", {2.1f, -0.1f, 0.0f}, {0.6f, 0.2f, 10.0f});
+  Character c = CreateCharacter({0.0f, -0.35f, 0.0f}, 5.0f, {0.0f, 0.4f, 0.0f});
+  Simulate(1.0f);
+  EXPECT_NEAR(c.root.transform().position().y, -0.35f, 0.03f);
+  c.stickBox.SetEnabled(false);
+  EXPECT_EQ(c.stickBox.attachedRigidbody(), nullptr);
+  Simulate(0.5f);
+  const float fallen = c.root.transform().position().y;
+  EXPECT_LT(fallen, -1.5f);
+  c.stickBox.SetEnabled(true);  // back in the hands, below the rails now: it falls on with the body
+  EXPECT_EQ(c.stickBox.attachedRigidbody(), &c.body);
+  Simulate(0.1f);
+  EXPECT_LT(c.root.transform().position().y, fallen - 0.3f);
+  EXPECT_NEAR(c.stickBox.bounds().center().y, c.root.transform().position().y + 0.4f, 1e-4f);
+}
+
 TEST_F(ColliderTest, BoundsFollowTheXScaleAfterTheNextStep) {
   BoxCollider& wall = CreateBox("Wall", {3.0f, 1.0f, 5.0f}, {1.0f, 2.0f, 0.5f});
   Character c = CreateCharacter({0.0f, 0.9f, 0.0f}, 4.0f);
@@ -67,25 +85,28 @@ TEST_F(ColliderTest, AChildColliderMovesWithItsParentsBody) {
 
 TEST_F(ColliderTest, ABodyAddedToTheStickTakesItsColliderOverAndItFallsAway) {
   CreateFloor();
-  Character c = CreateCharacter({0.0f, 0.9f, 0.0f});
+  Character c = CreateCharacter({0.0f, 0.9f, 0.0f}, 4.0f, {0.0f, 0.4f, 0.5f});  // held clear of the body
+  c.capsule.SetMaterial({0.0f, 0.0f});  // the character slides freely
   Simulate(0.5f);
   auto& stickBody = c.stick.AddComponent<Rigidbody>();
   EXPECT_EQ(c.stickBox.attachedRigidbody(), &stickBody);
   EXPECT_EQ(c.capsule.attachedRigidbody(), &c.body);
+  c.body.SetVelocity({0.0f, 0.0f, -2.0f});  // the character runs off; its child stick is not carried
   Simulate(1.0f);
   EXPECT_NEAR(c.stick.transform().position().y, 0.05f, 0.03f);  // lying on the floor
-  EXPECT_NEAR(c.root.transform().position().y, 0.9f, 0.02f);    // the character stays up
+  EXPECT_NEAR(c.stick.transform().position().z, 0.5f, 0.01f);   // where it was dropped
   EXPECT_NEAR(c.stickBox.bounds().center().y, 0.05f, 0.03f);
+  EXPECT_NEAR(c.root.transform().position().y, 0.9f, 0.02f);  // the character stays up
+  EXPECT_LT(c.root.transform().position().z, -1.9f);
 
   // without its own body again the stick is part of the character's once more
-  c.stick.transform().SetLocalPosition({0.0f, 0.4f, 0.3f});
+  c.stick.transform().SetLocalPosition({0.0f, 0.4f, 0.5f});
   c.stick.transform().SetLocalRotation(Quaternion::identity);
   stickBody.SetEnabled(false);
   EXPECT_EQ(c.stickBox.attachedRigidbody(), &c.body);
-  c.body.SetVelocity({0.0f, 0.0f, 2.0f});
   Simulate(0.5f);
-  EXPECT_NEAR(c.stickBox.bounds().center().z, c.root.transform().position().z + 0.3f, 1e-4f);
-  EXPECT_GT(c.root.transform().position().z, 0.5f);
+  EXPECT_NEAR(c.stickBox.bounds().center().z, c.root.transform().position().z + 0.5f, 1e-4f);
+  EXPECT_LT(c.root.transform().position().z, -2.9f);
 }
 
 TEST_F(ColliderTest, ReParentingAColliderChangesItsBodyAtTheNextStep) {

@@ -61,6 +61,25 @@ TEST_F(EventTest, ATriggerHearsWhichColliderOfTheCharacterEnteredIt) {
   EXPECT_EQ(player.lines.size(), 6u);
 }
 
+TEST_F(EventTest, ATriggerThatBelongsToABodyMovesWithItAndIgnoresItsOwnBody) {
+  // a crate hanging just over the character's head, and a tall zone across the path
+  CreateBox("Crate", {0.0f, 2.3f, 3.0f}, {0.5f, 0.5f, 0.5f});  // static and solid
+  CreateTrigger("Zone", {0.0f, 1.0f, 6.0f}, {4.0f, 4.0f, 0.5f});
+  Character c = Runner();
+  // a sensor above the head, on its own child object: it overlaps the capsule's top
+  GameObject& sensor = CreateObject("Sensor", Vector3::zero);
+  sensor.transform().SetParent(&c.root.transform(), false);
+  sensor.transform().SetLocalPosition({0.0f, 1.1f, 0.0f});
+  auto& ball = sensor.AddComponent<SphereCollider>(0.3f);
+  ball.SetTrigger(true);
+  EventLog& heard = sensor.AddComponent<EventLog>();
+  Simulate(0.02f);
+  EXPECT_EQ(ball.attachedRigidbody(), &c.body);
+  Simulate(1.5f);
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"enter:Crate", "exit:Crate", "enter:Zone", "exit:Zone"}));
+  EXPECT_GT(c.root.transform().position().z, 7.0f);  // the body itself passed under the crate
+}
+
 TEST_F(EventTest, ATriggerSwitchedOffInItsOwnEnterHandlerReportsNoSecondEnter) {
   Character c = Runner();
   BoxCollider& coin = CreateTrigger("Coin", {0.0f, 1.0f, 3.0f}, {6.0f, 2.0f, 0.5f});

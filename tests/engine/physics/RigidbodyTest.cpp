@@ -77,6 +77,21 @@ TEST_F(RigidbodyTest, KinematicToDynamicKeepsThePoseAndStartsAtRest) {
   EXPECT_NEAR(body.transform().position().x, 1.0f, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, MoveRotationTurnsAKinematicBodyDuringTheNextStep) {
+  Rigidbody& body = BodyOf(CreateBox("Turner", {0.0f, 2.0f, 0.0f}, Vector3::one, 1.0f));
+  body.SetKinematic(true);
+  Simulate(0.02f);
+  body.MoveRotation(Quaternion::Euler(0.0f, 9.0f, 0.0f));
+  body.MovePosition({0.0f, 2.0f, 0.1f});
+  EXPECT_EQ(body.transform().rotation(), Quaternion::identity) << "not before the step";
+  Simulate(0.02f);
+  EXPECT_LT(Quaternion::Angle(body.transform().rotation(), Quaternion::Euler(0.0f, 9.0f, 0.0f)), 0.01f);
+  EXPECT_NEAR(body.transform().position().z, 0.1f, 1e-5f);
+  // 9 degrees in one step of 0.02 s: 450 degrees a second about y, 5 m/s along z
+  EXPECT_NEAR(body.angularVelocity().y, 450.0f * Mathf::Deg2Rad, 0.01f);
+  EXPECT_NEAR(body.velocity().z, 5.0f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, DynamicToKinematicStopsWhereItIs) {
   Rigidbody& body = BodyOf(CreateBox("Falling", {0.0f, 5.0f, 0.0f}, Vector3::one, 1.0f));
   Simulate(0.3f);
