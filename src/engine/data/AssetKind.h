@@ -16,7 +16,8 @@ namespace Engine {
 ///     template <> struct Engine::AssetKind<const AnimatorController> {
 ///       static std::string What() { return "animator controller"; }
 ///       static std::vector<std::string> Folders() { return {"animations"}; }
-///       static std::shared_ptr<const AnimatorController> Read(const DataNode& root, ReadContext&, const std::string& path);
+///       static std::shared_ptr<const AnimatorController> Read(const DataNode& root, ReadContext&, const std::string&
+///       path);
 ///     };
 template <typename T>
 struct AssetKind {
@@ -28,13 +29,14 @@ struct AssetKind {
 /// Settings records (data assets): one JSON object of fields in settings/. Fields the file leaves
 /// out keep the record's initial values.
 template <DescribedRecord T>
-  requires(!std::is_const_v<T>)
-struct AssetKind<T> {
+requires(!std::is_const_v<T>) struct AssetKind<T> {
   static std::string What() { return "settings record"; }
   static std::vector<std::string> Folders() { return {"settings"}; }
   static std::shared_ptr<T> Read(const DataNode& root, ReadContext& context, const std::string&) {
     auto record = std::make_shared<T>();
-    FieldsOf<T>().Read(root, context, detail::RecordDisplayName(std::type_index(typeid(T)))).ApplyTo(*record, LinkContext{});
+    FieldsOf<T>()
+        .Read(root, context, detail::RecordDisplayName(std::type_index(typeid(T))))
+        .ApplyTo(*record, LinkContext{});
     return record;
   }
 };

@@ -27,7 +27,7 @@ class ComponentType {
   struct Functions {
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::shared_ptr<const ComponentValues>(const DataNode& fields, ReadContext& context)> read;
-    void (*thrower)();                                         // throws a null T*: see IsA
+    void (*thrower)();  // throws a null T*: see IsA
   };
 
   ComponentType(std::string name, std::type_index type, Functions functions)

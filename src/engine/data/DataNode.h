@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <cstddef>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +41,13 @@ class DataNode {
   DataNode At(std::size_t index) const;
   /// Member `key` of this object (which must exist).
   DataNode Member(std::string_view key) const;
-  /// Fails at the first member whose key is not in `allowed`; keys starting with "//" are
-  /// comments and always allowed.
+  /// Fails at the first member whose key is not in `allowed`; notes (see IsComment) are always
+  /// allowed.
   void CheckKeys(std::initializer_list<std::string_view> allowed, const std::string& what) const;
 
-  /// True for the comment keys designers may add to any object ("//", "// note").
-  static bool IsComment(std::string_view key) { return key.substr(0, 2) == "//"; }
+  /// True for the keys of notes designers may add to any object: starting with "//" or "$"
+  /// (as in the animation files), they are skipped by every reader.
+  static bool IsComment(std::string_view key) { return key.substr(0, 2) == "//" || key.substr(0, 1) == "$"; }
   /// A designer text as error texts quote it: in double quotes, cut after 60 characters.
   static std::string Quote(std::string_view text);
 

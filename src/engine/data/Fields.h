@@ -53,14 +53,26 @@ template <typename Self>
 class Fields {
  public:
   template <typename T, typename C>
-    requires std::is_base_of_v<C, Self>
-  Fields& Field(std::string name, T C::*member) {
+  requires std::is_base_of_v<C, Self> Fields& Field(std::string name, T C::*member) {
     for (const Entry& e : entries_)
       if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
     T Self::*own = member;
     entries_.push_back({std::move(name), [own](const DataNode& node, ReadContext& context) {
                           return std::shared_ptr<const FieldAssigner<Self>>(
                               std::make_shared<MemberAssigner<T>>(own, ValueTraits<T>::Read(node, context)));
+                        }});
+    return *this;
+  }
+
+  /// A field set through a function (`set(Self&, const T&)`), for types that keep their state
+  /// private (engine components): the value is read into a T, then handed over.
+  template <typename T, typename Set>
+  Fields& Setter(std::string name, Set set) {
+    for (const Entry& e : entries_)
+      if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
+    entries_.push_back({std::move(name), [set](const DataNode& node, ReadContext& context) {
+                          return std::shared_ptr<const FieldAssigner<Self>>(
+                              std::make_shared<SetterAssigner<T, Set>>(set, ValueTraits<T>::Read(node, context)));
                         }});
     return *this;
   }
@@ -88,13 +100,30 @@ class Fields {
   template <typename T>
   class MemberAssigner final : public FieldAssigner<Self> {
    public:
-    MemberAssigner(T Self::*member, typename ValueTraits<T>::Stored stored) : member_(member), stored_(std::move(stored)) {}
+    MemberAssigner(T Self::*member, typename ValueTraits<T>::Stored stored)
+        : member_(member), stored_(std::move(stored)) {}
     void Assign(Self& target, const LinkContext& link) const override {
       ValueTraits<T>::Apply(target.*member_, stored_, link);
     }
 
    private:
     T Self::*member_;
+    typename ValueTraits<T>::Stored stored_;
+  };
+
+  template <typename T, typename Set>
+  class SetterAssigner final : public FieldAssigner<Self> {
+   public:
+    SetterAssigner(Set set, typename ValueTraits<T>::Stored stored)
+        : set_(std::move(set)), stored_(std::move(stored)) {}
+    void Assign(Self& target, const LinkContext& link) const override {
+      T value{};
+      ValueTraits<T>::Apply(value, stored_, link);
+      set_(target, value);
+    }
+
+   private:
+    Set set_;
     typename ValueTraits<T>::Stored stored_;
   };
 

@@ -22,7 +22,8 @@ namespace Engine {
 ///       void InstallBindings(Engine::Di::Container& c) override {
 ///         c.Bind<PlayerSettings>().FromInstance(*playerSettings);
 ///       }
-///       static void Describe(Engine::Fields<SettingsInstaller>& f) { f.Field("playerSettings", &SettingsInstaller::playerSettings); }
+///       static void Describe(Engine::Fields<SettingsInstaller>& f) { f.Field("playerSettings",
+///       &SettingsInstaller::playerSettings); }
 ///     };
 ///     installers.Register<SettingsInstaller>("SettingsInstaller");
 class InstallerRegistry {

@@ -18,8 +18,9 @@ class PositionTracker {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
         if (depth >= JsonParser::kMaxDepth)
-          throw DataError(file, Pointer(),
-                          "objects and arrays nested at most " + std::to_string(JsonParser::kMaxDepth) + " levels deep");
+          throw DataError(
+              file, Pointer(),
+              "objects and arrays nested at most " + std::to_string(JsonParser::kMaxDepth) + " levels deep");
         frames_.push_back({event == json::parse_event_t::array_start, 0, {}});
         break;
       case json::parse_event_t::key:
@@ -69,9 +70,9 @@ std::string WithoutPrefix(const std::string& what) {
 json JsonParser::Parse(std::string_view text, const std::string& file) {
   PositionTracker tracker;
   try {
-    return json::parse(
-        text.begin(), text.end(),
-        [&](int depth, json::parse_event_t event, json& parsed) { return tracker.OnEvent(depth, event, parsed, file); });
+    return json::parse(text.begin(), text.end(), [&](int depth, json::parse_event_t event, json& parsed) {
+      return tracker.OnEvent(depth, event, parsed, file);
+    });
   } catch (const json::exception& e) {
     throw DataError(file, "", "valid JSON (" + WithoutPrefix(e.what()) + ")");
   }

@@ -44,7 +44,9 @@ void ObjectReferences::Resolve(const std::vector<const ObjectDef*>& tops, bool s
     if (!text.empty() || scene) {
       std::string walked;
       for (const std::string& name : SplitPath(text)) {
-        if (name.empty()) fail("the path of an object in " + where + ", names separated by single \"/\" (got \"" + text + "\")");
+        if (name.empty())
+          fail("the path of an object in " + where + ", names separated by single \"/\" (got " + DataNode::Quote(text) +
+               ")");
         const std::vector<ObjectDef>* children = at ? &at->Children() : nullptr;
         std::size_t count = children ? children->size() : tops.size();
         std::size_t found = count, matches = 0;
@@ -53,11 +55,13 @@ void ObjectReferences::Resolve(const std::vector<const ObjectDef*>& tops, bool s
           if (candidate.name == name && matches++ == 0) found = i;
         }
         std::string under = walked.empty() ? (scene ? "among the scene's root objects" : "under the root")
-                                           : "under \"" + walked + "\"";
-        if (matches == 0) fail("the path of an object in " + where + " (\"" + text + "\": no \"" + name + "\" " + under + ")");
+                                           : "under " + DataNode::Quote(walked);
+        if (matches == 0)
+          fail("the path of an object in " + where + " (" + DataNode::Quote(text) + ": no " + DataNode::Quote(name) +
+               " " + under + ")");
         if (matches > 1)
-          fail("a path that names one object (\"" + text + "\": " + std::to_string(matches) + " objects named \"" + name +
-               "\" " + under + ")");
+          fail("a path that names one object (" + DataNode::Quote(text) + ": " + std::to_string(matches) +
+               " objects named " + DataNode::Quote(name) + " " + under + ")");
         at = children ? &(*children)[found] : tops[found];
         p.target->indices.push_back(found);
         walked += (walked.empty() ? "" : "/") + name;

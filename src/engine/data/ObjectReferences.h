@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/data/ComponentType.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/LinkContext.h"
 #include "engine/data/TemplateDef.h"
 
 namespace Engine {
-
-class DataNode;
 
 /// Collects the object references of one template or scene file while it is read, and checks
 /// them once the whole tree is known (a reference may point forward). A reference is a path of
@@ -35,7 +34,7 @@ class ObjectReferences {
     return [displayName](const ObjectDef& target, const std::string& path) -> std::string {
       for (const ComponentDef& c : target.Components())
         if (c.type->IsA<T>()) return {};
-      return "the path of an object with a " + displayName + " component (\"" + path + "\" has none)";
+      return "the path of an object with a " + displayName + " component (" + DataNode::Quote(path) + " has none)";
     };
   }
 

@@ -40,7 +40,9 @@ std::filesystem::path ResourceStore::DefaultRoot() {
   return STICKSTRIDE_SOURCE_ASSETS;
 }
 
-void ResourceStore::SetRoot(const std::filesystem::path& root) { SetFiles(std::make_shared<DirectoryAssetFiles>(root)); }
+void ResourceStore::SetRoot(const std::filesystem::path& root) {
+  SetFiles(std::make_shared<DirectoryAssetFiles>(root));
+}
 
 void ResourceStore::SetFiles(std::shared_ptr<const IAssetFiles> files) {
   if (!loading_.empty()) throw Error("The resource store's files cannot change while an asset is being read");
@@ -86,10 +88,12 @@ std::string ResourceStore::FolderList(const Kind& kind) {
 }
 
 std::shared_ptr<void> ResourceStore::LoadErased(const Kind& kind, const std::string& path, bool required) {
-  if (!IsValidPath(path)) throw Error("\"" + path + "\" is not a resource path (names separated by \"/\", no extension)");
+  if (!IsValidPath(path))
+    throw Error("\"" + path + "\" is not a resource path (names separated by \"/\", no extension)");
   auto key = std::make_pair(kind.type, path);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  if (IsLoading(kind.type, path)) throw Error("The " + kind.what + " \"" + path + "\" refers back to itself (" + LoadingChain() + ")");
+  if (IsLoading(kind.type, path))
+    throw Error("The " + kind.what + " \"" + path + "\" refers back to itself (" + LoadingChain() + ")");
   for (const std::string& folder : kind.folders) {
     std::string file = folder + "/" + path + ".json";
     std::optional<std::string> text = files_->Read(file);

@@ -121,7 +121,8 @@ std::shared_ptr<T> LoadReferencedAsset(ReadContext& context, const DataNode& at)
             DataNode::Quote(path) + ")");
   ResourceStore& store = context.store();
   if (store.IsLoading(kind.type, path))
-    at.Fail("a reference that does not lead back to an asset being read (" + store.LoadingChain() + " -> " + path + ")");
+    at.Fail("a reference that does not lead back to an asset being read (" + store.LoadingChain() + " -> " + path +
+            ")");
   if (store.loadingDepth() >= kMaxAssetNesting)
     at.Fail("assets referring to one another at most " + std::to_string(kMaxAssetNesting) + " deep");
   std::shared_ptr<T> asset;

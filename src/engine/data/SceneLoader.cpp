@@ -24,7 +24,8 @@ struct FileObjectsAwake {};
 // for the project file the waker injects them itself).
 class WakeInstaller final : public Di::Installer {
  public:
-  WakeInstaller(std::shared_ptr<TemplateBuilder> builder, bool inject) : builder_(std::move(builder)), inject_(inject) {}
+  WakeInstaller(std::shared_ptr<TemplateBuilder> builder, bool inject)
+      : builder_(std::move(builder)), inject_(inject) {}
   void InstallBindings(Di::Container& container) override {
     container.Bind<FileObjectsAwake>()
         .FromMethod([builder = builder_, inject = inject_](Di::Container& owner) {
@@ -39,6 +40,16 @@ class WakeInstaller final : public Di::Installer {
  private:
   std::shared_ptr<TemplateBuilder> builder_;
   bool inject_;
+};
+
+// Binds the resource store in the project context, for installers and objects that load by path.
+class StoreInstaller final : public Di::Installer {
+ public:
+  explicit StoreInstaller(ResourceStore& store) : store_(store) {}
+  void InstallBindings(Di::Container& container) override { container.Bind<ResourceStore>().FromInstance(store_); }
+
+ private:
+  ResourceStore& store_;
 };
 
 void AddInstallers(Di::Context& context, const SceneDef& def, const LinkContext& link) {
@@ -79,6 +90,7 @@ void SceneLoader::OnUnloaded(Scene& scene) {
 Di::Context& SceneLoader::StartProject() {
   if (project_) throw Error("The project context was started already");
   auto context = std::make_shared<Di::ProjectContext>();
+  context->AddInstaller(std::make_unique<StoreInstaller>(store_));
   std::shared_ptr<const SceneDef> def = store_.TryLoadProject();
   if (def && !def->roots.empty()) {
     auto builder = std::make_shared<TemplateBuilder>(scenes_.ActiveOrDefault());
@@ -104,7 +116,8 @@ Di::Context& SceneLoader::StartProject() {
 std::shared_ptr<Di::Context> SceneLoader::ParentFor(const SceneDef& def, Scene*& parentScene) {
   parentScene = nullptr;
   if (def.parent.empty()) {
-    if (!project_) throw Error("Scene \"" + def.name + "\" is loaded before the project context: call StartProject first");
+    if (!project_)
+      throw Error("Scene \"" + def.name + "\" is loaded before the project context: call StartProject first");
     return project_;
   }
   parentScene = scenes_.GetSceneByName(def.parent);

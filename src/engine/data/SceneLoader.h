@@ -34,7 +34,8 @@ class SceneLoader {
   SceneLoader& operator=(const SceneLoader&) = delete;
 
   /// Reads the project file (when there is one), builds its objects (kept across scene loads)
-  /// and starts the project context. Once, before the first scene load.
+  /// and starts the project context, which binds the store (ResourceStore&) before the file's
+  /// installers run. Once, before the first scene load.
   Di::Context& StartProject();
   /// The project context, or null before StartProject.
   Di::Context* project() const { return project_.get(); }

@@ -30,7 +30,8 @@ InstallerDef ReadInstaller(const DataNode& node, ReadContext& context) {
                   (registry ? KnownInstallers(*registry) : "none are registered") + ")");
   static const nlohmann::json kNoFields;
   std::optional<DataNode> fields = node.Find("fields");
-  def.fields = def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);
+  def.fields =
+      def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);
   return def;
 }
 
@@ -40,8 +41,10 @@ std::shared_ptr<const SceneDef> SceneReader::Read(const DataNode& root, ReadCont
                                                   Role role) {
   root.Object(role == Role::Scene ? "a scene: {\"installers\": [...], \"objects\": [...]}"
                                   : "the project context: {\"installers\": [...], \"objects\": [...]}");
-  if (role == Role::Scene) root.CheckKeys({"parent", "installers", "objects"}, "a scene");
-  else root.CheckKeys({"installers", "objects"}, "the project context");
+  if (role == Role::Scene)
+    root.CheckKeys({"parent", "installers", "objects"}, "a scene");
+  else
+    root.CheckKeys({"installers", "objects"}, "the project context");
   ObjectReferences references;
   ReadContext own(context.store(), &references);
   auto def = std::make_shared<SceneDef>();

@@ -26,9 +26,9 @@ struct ObjectDef {
   std::string tag = "Untagged";
   int layer = 0;
   bool active = true;
-  Vector3 position = Vector3::zero;        // local
+  Vector3 position = Vector3::zero;            // local
   Quaternion rotation = Quaternion::identity;  // local
-  Vector3 scale = Vector3::one;            // local
+  Vector3 scale = Vector3::one;                // local
   std::vector<ComponentDef> components;
   std::vector<ObjectDef> children;
   std::shared_ptr<const TemplateDef> nested;

@@ -49,13 +49,15 @@ ComponentDef ReadComponent(const DataNode& node, ReadContext& context) {
   def.type = registry.Find(name);
   if (!def.type) {
     if (name == "Transform")
-      typeNode.Fail("a component type other than Transform (write \"position\", \"rotation\" and \"scale\" on the object)");
+      typeNode.Fail(
+          "a component type other than Transform (write \"position\", \"rotation\" and \"scale\" on the object)");
     typeNode.Fail("a registered component type (got " + DataNode::Quote(name) + "; " + KnownTypes(registry) + ")");
   }
   if (auto n = node.Find("enabled")) def.enabled = ReadValue<bool>(*n, context);
   static const nlohmann::json kNoFields;
   std::optional<DataNode> fields = node.Find("fields");
-  def.fields = def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);
+  def.fields =
+      def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);
   return def;
 }
 
@@ -80,7 +82,8 @@ ObjectDef ReadPlacedTemplate(const DataNode& node, ReadContext& context) {
 ObjectDef TemplateReader::ReadObject(const DataNode& node, ReadContext& context, const std::string& defaultName) {
   node.Object("an object: {\"name\": ..., \"components\": [...], \"children\": [...]} or {\"template\": \"...\"}");
   if (node.Find("template")) return ReadPlacedTemplate(node, context);
-  node.CheckKeys({"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, "an object");
+  node.CheckKeys({"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
+                 "an object");
   ObjectDef def;
   def.name = defaultName;
   ReadPlacement(node, context, def);
@@ -90,12 +93,14 @@ ObjectDef TemplateReader::ReadObject(const DataNode& node, ReadContext& context,
   }
   if (auto list = node.Find("children")) {
     const auto& array = list->Array("an array of child objects");
-    for (std::size_t i = 0; i < array.size(); ++i) def.children.push_back(ReadObject(list->At(i), context, "GameObject"));
+    for (std::size_t i = 0; i < array.size(); ++i)
+      def.children.push_back(ReadObject(list->At(i), context, "GameObject"));
   }
   return def;
 }
 
-std::shared_ptr<const TemplateDef> TemplateReader::Read(const DataNode& root, ReadContext& context, const std::string& path) {
+std::shared_ptr<const TemplateDef> TemplateReader::Read(const DataNode& root, ReadContext& context,
+                                                        const std::string& path) {
   ObjectReferences references;
   ReadContext own(context.store(), &references);
   auto def = std::make_shared<TemplateDef>();

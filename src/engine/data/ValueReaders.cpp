@@ -12,7 +12,10 @@ namespace {
 bool FromHex(std::string_view digits, float& out) {
   unsigned value = 0;
   for (char c : digits) {
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1;
     if (d < 0) return false;
     value = value * 16 + static_cast<unsigned>(d);
   }
@@ -71,7 +74,8 @@ float ReadFloat(const DataNode& n) {
   return static_cast<float>(v);
 }
 
-std::vector<float> ReadNumbers(const DataNode& n, std::size_t minCount, std::size_t maxCount, const std::string& expected) {
+std::vector<float> ReadNumbers(const DataNode& n, std::size_t minCount, std::size_t maxCount,
+                               const std::string& expected) {
   const auto& array = n.Array(expected);
   if (array.size() < minCount || array.size() > maxCount) n.Fail(expected);
   std::vector<float> out;
@@ -85,7 +89,8 @@ Color ReadColor(const DataNode& n) {
     const std::string& s = n.json().get_ref<const std::string&>();
     Color c;
     bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' && FromHex(s.substr(1, 2), c.r) &&
-              FromHex(s.substr(3, 2), c.g) && FromHex(s.substr(5, 2), c.b) && (s.size() == 7 || FromHex(s.substr(7, 2), c.a));
+              FromHex(s.substr(3, 2), c.g) && FromHex(s.substr(5, 2), c.b) &&
+              (s.size() == 7 || FromHex(s.substr(7, 2), c.a));
     if (!ok) n.Fail(expected + " (got " + DataNode::Quote(s) + ")");
     return c;
   }

@@ -46,10 +46,14 @@ struct EnumName {
 
 /// Types with a field table: `static void Describe(Engine::Fields<T>&)` (or a template of it).
 template <typename T>
-concept DescribedRecord = std::is_class_v<T> && requires(Fields<T>& fields) { T::Describe(fields); };
+concept DescribedRecord = std::is_class_v<T> && requires(Fields<T>& fields) {
+  T::Describe(fields);
+};
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumNames(e);
+};
 
 /// Types an object reference may point at.
 template <typename T>
@@ -64,7 +68,8 @@ std::string ComponentDisplayName(ReadContext& context, std::type_index type);
 // The name of a record type for error texts ("PlayerSettings").
 std::string RecordDisplayName(std::type_index type);
 float ReadFloat(const DataNode& node);
-std::vector<float> ReadNumbers(const DataNode& node, std::size_t minCount, std::size_t maxCount, const std::string& expected);
+std::vector<float> ReadNumbers(const DataNode& node, std::size_t minCount, std::size_t maxCount,
+                               const std::string& expected);
 Color ReadColor(const DataNode& node);
 AnimationCurve ReadCurve(const DataNode& node);
 }  // namespace detail
@@ -98,8 +103,7 @@ struct ValueTraits<bool> : PlainValue<bool> {
 };
 
 template <std::integral T>
-  requires(!std::is_same_v<T, bool>)
-struct ValueTraits<T> : PlainValue<T> {
+requires(!std::is_same_v<T, bool>) struct ValueTraits<T> : PlainValue<T> {
   static T Read(const DataNode& n, ReadContext&) {
     using L = std::numeric_limits<T>;
     const std::string expected =
@@ -220,8 +224,7 @@ template <DescribedRecord T>
 const Fields<T>& FieldsOf();  // Fields.h
 
 template <DescribedRecord T>
-  requires(!SceneObjectType<T>)
-struct ValueTraits<T> {
+requires(!SceneObjectType<T>) struct ValueTraits<T> {
   using Stored = std::shared_ptr<const RecordValues<T>>;
   static Stored Read(const DataNode& n, ReadContext& context) {
     return std::make_shared<const RecordValues<T>>(
@@ -274,7 +277,8 @@ struct ValueTraits<T*> : ObjectReferenceTraits<T> {
 
 template <SceneObjectType T>
 struct ValueTraits<Handle<T>> : ObjectReferenceTraits<T> {
-  static void Apply(Handle<T>& target, const typename ObjectReferenceTraits<T>::Stored& stored, const LinkContext& link) {
+  static void Apply(Handle<T>& target, const typename ObjectReferenceTraits<T>::Stored& stored,
+                    const LinkContext& link) {
     target = Handle<T>(ObjectReferenceTraits<T>::Resolve(stored, link));
   }
 };

@@ -24,7 +24,8 @@ using namespace Engine;
 
 enum class Mode { Walk, Slide, JumpUsingStick };
 constexpr auto EnumNames(Mode) {
-  return std::to_array<EnumName<Mode>>({{Mode::Walk, "Walk"}, {Mode::Slide, "Slide"}, {Mode::JumpUsingStick, "JumpUsingStick"}});
+  return std::to_array<EnumName<Mode>>(
+      {{Mode::Walk, "Walk"}, {Mode::Slide, "Slide"}, {Mode::JumpUsingStick, "JumpUsingStick"}});
 }
 
 struct Reward {

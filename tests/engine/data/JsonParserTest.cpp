@@ -52,7 +52,9 @@ TEST(JsonParser, RefusesAbsurdNestingWithoutExhaustingTheStack) {
 }
 
 TEST(JsonParser, ReportsSyntaxFaultsWithLineAndColumn) {
-  EXPECT_EQ(FaultOf("{\n  \"a\": 1 2\n}").rfind("templates/Deep.json: expected valid JSON (parse error at line 2, column", 0), 0u);
+  EXPECT_EQ(
+      FaultOf("{\n  \"a\": 1 2\n}").rfind("templates/Deep.json: expected valid JSON (parse error at line 2, column", 0),
+      0u);
   EXPECT_NE(FaultOf("").find("expected valid JSON"), std::string::npos);
   EXPECT_NE(FaultOf("{} {}").find("expected valid JSON"), std::string::npos);
   EXPECT_NE(FaultOf("\"\xff\"").find("expected valid JSON"), std::string::npos);

@@ -10,9 +10,10 @@ namespace {
 
 // A throw-away assets folder on disk.
 struct TempAssets {
-  std::filesystem::path root = std::filesystem::temp_directory_path() /
-                               ("stickstride-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("stickstride-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   TempAssets() { std::filesystem::create_directories(root); }
   ~TempAssets() { std::filesystem::remove_all(root); }
   void Write(const std::string& relative, const std::string& text) const {
@@ -37,7 +38,7 @@ TEST_F(DataFixture, ResourcePathsMapToFilesInTheFolderOfTheirKind) {
   EXPECT_EQ(store.LoadTemplate("Coin")->root.name, "FromTemplates");  // templates/ is searched before levels/
   EXPECT_EQ(store.LoadTemplate("Level1")->file, "levels/Level1.json");
   EXPECT_EQ(store.LoadTemplate("Level1")->root.name, "Level1");  // a root without a name is named after its path
-  EXPECT_EQ(store.TryLoad<Tuning>("Coin"), nullptr);  // not a settings record
+  EXPECT_EQ(store.TryLoad<Tuning>("Coin"), nullptr);             // not a settings record
   for (const char* bad : {"", "/Coin", "Coin/", "../settings/PlayerInputSettings", "a/./b", "Coin.json", "a\\b"})
     EXPECT_THROW(store.Load<Tuning>(bad), Error) << bad;
 }

@@ -34,7 +34,8 @@ struct SceneFileTest : DataFixture {
     Put("ProjectContext.json", kProject);
     Put("scenes/Game.json", kGame);
     Put("settings/GameTuning.json", R"({"Lives": 5})");
-    Put("templates/Coin.json", R"({"components": [{"type": "Spinner", "fields": {"model": "Model"}}], "children": [{"name": "Model"}]})");
+    Put("templates/Coin.json",
+        R"({"components": [{"type": "Spinner", "fields": {"model": "Model"}}], "children": [{"name": "Model"}]})");
     loader = std::make_unique<SceneLoader>(store, scenes);
   }
 };
@@ -53,6 +54,7 @@ TEST_F(SceneFileTest, LoadSceneBuildsObjectsRunsInstallersWithTheirFieldsAndInje
   EXPECT_EQ(&container.Resolve<Tuning>(), store.Load<Tuning>("GameTuning").get());
   EXPECT_EQ(&container.Resolve<Stick>(), camera->transform().Find("Rig")->gameObject().GetComponent<Stick>());
   EXPECT_EQ(container.Resolve<Stick>().length, 2.0f);
+  EXPECT_EQ(&container.Resolve<ResourceStore>(), &store);  // from the project context
 
   // The HUD was injected from the scene context and, through it, the project context.
   Hud* hud = game.GetRootGameObjects()[1]->GetComponent<Hud>();

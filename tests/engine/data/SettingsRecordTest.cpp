@@ -8,7 +8,8 @@ using namespace DataTest;
 namespace {
 
 const char* kEveryValue = R"({
-  "// note": "comment keys are skipped",
+  "// note": "notes are skipped",
+  "$note": "these too",
   "Enabled": true,
   "Lives": -2,
   "Layer": 255,
@@ -113,27 +114,33 @@ TEST_F(DataFixture, FaultyValuesAreReportedWithFileJsonPathAndExpectation) {
       {R"({"Tint": "#12345"})",
        "settings/Bad.json: /Tint: expected a colour: [r, g, b], [r, g, b, a] (0 to 1) or \"#RRGGBB\" / \"#RRGGBBAA\" "
        "(got \"#12345\")"},
-      {R"({"JumpCurve": [{"time": 0}]})", "settings/Bad.json: /JumpCurve/0: expected an object with the member \"value\""},
+      {R"({"JumpCurve": [{"time": 0}]})",
+       "settings/Bad.json: /JumpCurve/0: expected an object with the member \"value\""},
       {R"({"JumpCurve": [{"time": 0, "value": 1, "inTangent": "steep"}]})",
-       "settings/Bad.json: /JumpCurve/0/inTangent: expected a tangent: a number, \"Infinity\" or \"-Infinity\" (a step)"},
-      {R"({"StartMode": "Run"})", "settings/Bad.json: /StartMode: expected one of: Walk, Slide, JumpUsingStick (got \"Run\")"},
+       "settings/Bad.json: /JumpCurve/0/inTangent: expected a tangent: a number, \"Infinity\" or \"-Infinity\" (a "
+       "step)"},
+      {R"({"StartMode": "Run"})",
+       "settings/Bad.json: /StartMode: expected one of: Walk, Slide, JumpUsingStick (got \"Run\")"},
       {R"({"StartMode": 1})", "settings/Bad.json: /StartMode: expected one of: Walk, Slide, JumpUsingStick"},
       {R"({"Steps": {"0": 1}})", "settings/Bad.json: /Steps: expected an array"},
       {R"({"Rewards": [{"ItemId": "coins"}, {"Count": "many"}]})",
        "settings/Bad.json: /Rewards/1/Count: expected a whole number from -2147483648 to 2147483647"},
       {R"({"RewardData": {"Item": "coins"}})",
        "settings/Bad.json: /RewardData/Item: expected a field of Reward (one of: ItemId, Count)"},
-      {R"({"Livs": 3})", "settings/Bad.json: /Livs: expected a field of Tuning (one of: Enabled, Lives, Layer, "
-                         "ForwardSpeed, Balance, Title, Offset2, Offset3, Offset4, Turn, Tint, Fog, JumpCurve, "
-                         "StartMode, Steps, Rewards, RewardData, Fallback, Prefab, Untouched)"},
+      {R"({"Livs": 3})",
+       "settings/Bad.json: /Livs: expected a field of Tuning (one of: Enabled, Lives, Layer, "
+       "ForwardSpeed, Balance, Title, Offset2, Offset3, Offset4, Turn, Tint, Fog, JumpCurve, "
+       "StartMode, Steps, Rewards, RewardData, Fallback, Prefab, Untouched)"},
       {R"([1, 2])", "settings/Bad.json: /: expected an object of Tuning fields"},
       {R"({"Fallback": "Missing"})",
-       "settings/Bad.json: /Fallback: expected the path of an existing settings record (\"Missing\" is not in settings/)"},
+       "settings/Bad.json: /Fallback: expected the path of an existing settings record (\"Missing\" is not in "
+       "settings/)"},
       {R"({"Fallback": "../secrets"})",
        "settings/Bad.json: /Fallback: expected a resource path such as \"Common/GameRemoteSO\" (names separated by "
        "\"/\", no \"..\", no extension; got \"../secrets\")"},
       {R"({"Prefab": "Missing"})",
-       "settings/Bad.json: /Prefab: expected the path of an existing template (\"Missing\" is not in templates/ or levels/)"},
+       "settings/Bad.json: /Prefab: expected the path of an existing template (\"Missing\" is not in templates/ or "
+       "levels/)"},
       {R"({"Fallback": "Faulty"})",
        "settings/Faulty.json: /Lives: expected a whole number from -2147483648 to 2147483647 "
        "(reached from settings/Bad.json: /Fallback)"},
@@ -146,7 +153,8 @@ TEST_F(DataFixture, FaultyValuesAreReportedWithFileJsonPathAndExpectation) {
     if (c.fault) {
       EXPECT_EQ(fault, c.fault) << c.json;
     } else {
-      EXPECT_EQ(fault.rfind("settings/Bad.json: expected valid JSON (parse error at line 1, column 13", 0), 0u) << fault;
+      EXPECT_EQ(fault.rfind("settings/Bad.json: expected valid JSON (parse error at line 1, column 13", 0), 0u)
+          << fault;
     }
   }
 }

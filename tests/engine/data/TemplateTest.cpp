@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "engine/data/EngineComponents.h"
 #include "engine/data/Instantiate.h"
 #include "engine/scene/Scene.h"
 
@@ -112,7 +113,8 @@ TEST_F(TemplateTest, CopiesAreInjectedBeforeTheyWake) {
   Wallet wallet;
   Di::Container container;
   container.Bind<Wallet>().FromInstance(wallet);
-  GameObject& copy = Instantiate(*store.LoadTemplate("Player"), Vector3::zero, Quaternion::identity, nullptr, &container);
+  GameObject& copy =
+      Instantiate(*store.LoadTemplate("Player"), Vector3::zero, Quaternion::identity, nullptr, &container);
   Body* body = copy.GetComponent<Body>();
   EXPECT_EQ(body->wallet, &wallet);
   EXPECT_TRUE(body->awakeSawWallet);
@@ -124,4 +126,32 @@ TEST_F(TemplateTest, AFailedInjectionLeavesNoHalfMadeCopyBehind) {
   std::size_t before = scene.objectCount();
   EXPECT_THROW(Instantiate(*store.LoadTemplate("Player"), nullptr, &empty), Error);
   EXPECT_EQ(scene.objectCount(), before);
+}
+
+TEST_F(TemplateTest, EngineComponentsTakeTheirFieldsThroughSetters) {
+  RegisterEngineComponents(components);
+  Put("animations/Runner.json", R"({"states": [{"name": "Idle"}, {"name": "Run"}], "defaultState": "Run"})");
+  Put("templates/Runner.json", R"({"components": [{"type": "Animator",
+      "fields": {"controller": "Runner", "speed": 2, "updateMode": "UnscaledTime"}}]})");
+  GameObject& runner = Instantiate(*store.LoadTemplate("Runner"));
+  auto* animator = runner.GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(animator->controller(), nullptr);
+  EXPECT_TRUE(animator->IsInState("Run"));
+  EXPECT_EQ(animator->speed(), 2.0f);
+  EXPECT_EQ(animator->updateMode(), AnimatorUpdateMode::UnscaledTime);
+
+  Put("templates/Runner.json", R"({"components": [{"type": "Animator", "fields": {"updateMode": "Fast"}}]})");
+  EXPECT_EQ(
+      FaultOf([&] { store.LoadTemplate("Runner"); }),
+      "templates/Runner.json: /components/0/fields/updateMode: expected one of: Normal, UnscaledTime (got \"Fast\")");
+  // The animation module reads its own files and names them in its faults.
+  Put("animations/Runner.json", R"({"states": []})");
+  Put("templates/Runner.json", R"({"components": [{"type": "Animator", "fields": {"controller": "Runner"}}]})");
+  try {
+    store.LoadTemplate("Runner");
+    FAIL() << "a faulty controller loads";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("animations/Runner.json"), std::string::npos) << e.what();
+  }
 }
