@@ -10,11 +10,13 @@
 namespace Engine {
 
 class Rigidbody;
+class Transform;
 struct ColliderState;
 
 /// The Bullet side of one Rigidbody that is on.
 struct BodyState {
   Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;  // the body's, cached: scanned every step
   int serial = 0;  // non-zero; pairs between one body's own parts are never tested
   std::uint64_t order = 0;    // registration order among colliders and bodies
   std::unique_ptr<btRigidBody> body;

@@ -90,9 +90,10 @@ void BulletScene::AddCollider(Collider& collider) {
   auto owned = std::make_unique<ColliderState>();
   ColliderState& c = *owned;
   c.collider = &collider;
+  c.transform = &collider.transform();
   c.id = ++nextId_;
   c.order = ++nextOrder_;
-  c.version = collider.transform().version();
+  c.version = c.transform->version();
   colliders_.push_back(std::move(owned));
   byId_[c.id] = &c;
   collider.state_ = &c;
@@ -264,6 +265,7 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
   auto owned = std::make_unique<BodyState>();
   BodyState& b = *owned;
   b.rigidbody = &rigidbody;
+  b.transform = &rigidbody.transform();
   b.serial = ++nextSerial_;
   b.order = ++nextOrder_;
   b.compound = std::make_unique<btCompoundShape>();
@@ -524,7 +526,7 @@ void BulletScene::Flush(bool beforeStep) {
 void BulletScene::SyncBodies(bool beforeStep) {
   for (auto& owned : bodies_) {
     BodyState& b = *owned;
-    const Transform& t = b.rigidbody->transform();
+    const Transform& t = *b.transform;
     if (t.version() != b.version) {  // placed, moved or re-parented by game code
       b.version = t.version();
       Teleport(b, PoseOf(t));
@@ -549,7 +551,7 @@ void BulletScene::SyncBodies(bool beforeStep) {
 void BulletScene::SyncColliders() {
   for (auto& owned : colliders_) {
     ColliderState& c = *owned;
-    const std::uint64_t version = c.collider->transform().version();
+    const std::uint64_t version = c.transform->version();
     const bool attached = c.object || c.isPart();
     if (version == c.version && !c.dirty && attached) continue;
     c.version = version;
@@ -601,9 +603,9 @@ void BulletScene::SortByDepth() {
 }
 
 void BulletScene::RecordVersions(BodyState& b) {
-  b.version = b.rigidbody->transform().version();
-  for (ColliderState* c : b.solids) c->version = c->collider->transform().version();
-  for (ColliderState* c : b.triggers) c->version = c->collider->transform().version();
+  b.version = b.transform->version();
+  for (ColliderState* c : b.solids) c->version = c->transform->version();
+  for (ColliderState* c : b.triggers) c->version = c->transform->version();
 }
 
 // Parents before children: a body under a moving body is written after its parent moved it,
@@ -612,7 +614,7 @@ void BulletScene::WriteBack() {
   if (depthOrderDirty_) SortByDepth();
   for (BodyState* b : byDepth_) {
     if (!b->inWorld) continue;
-    Transform& t = b->rigidbody->transform();
+    Transform& t = *b->transform;
     const bool active = b->body->isActive();
     const bool write = b->kinematic ? b->moved : active || b->activeLastStep || b->moved || t.version() != b->version;
     if (b->activeLastStep && !active) world_->updateSingleAabb(b->body.get());  // fell asleep mid-step

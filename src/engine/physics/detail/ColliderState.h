@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Collider;
+class Transform;
 struct BodyState;
 
 /// The Bullet side of one collider that is on.
@@ -21,6 +22,7 @@ struct BodyState;
 /// pass-through).
 struct ColliderState {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, cached: scanned every step
   std::uint32_t id = 0;       // fresh on every registration; contact pairs are keyed by it
   std::uint64_t order = 0;    // registration order among colliders and bodies
   BodyState* owner = nullptr; // the body it belongs to, or null: static

@@ -49,7 +49,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     Vector3 point = ToEngine((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
     current_.push_back({key, a->trigger || b->trigger, point, normal});
   }
-  std::stable_sort(current_.begin(), current_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  std::sort(current_.begin(), current_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
   current_.erase(std::unique(current_.begin(), current_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                  current_.end());
 }
