@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace UI::Widgets {
+
+/// Registers the widget components templates may hold: "FloatingTextView".
+void RegisterWidgetComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace UI::Widgets
