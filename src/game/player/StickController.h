@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/CancellationSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "engine/di/Deps.h"
+#include "engine/scene/Handle.h"
+#include "game/player/PlayerSettings.h"
+#include "game/player/PlayerView.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Game::Player::Controllers {
+
+class PlayerController;
+
+/// The stick's length and sideways place. Pickups lengthen it around its centre; walls that
+/// touched it are queued and cut one per physics step, nearest to the character's pivot first:
+/// the part that reaches into the wall drops off as a loose piece (DropStickPref, gone 2 s
+/// later), the far end stays where it was. After a cut the stick waits DelayBeforCentralize
+/// seconds of real time (every cut restarts the wait), then glides back under the hands while
+/// the character is neither hanging nor vaulting.
+///
+/// Runs inside the player controller's ticks: it runs updateAction() every frame and
+/// fixedUpdateAction() every physics step. Frame thread only, except the end of the re-centring
+/// wait, which runs on the delay helper's worker and only joins updateAction().
+class StickController {
+ public:
+  using Inject = Engine::Di::Deps<Settings::PlayerSettings&, Views::PlayerView&, PlayerController&>;
+  /// Joins the pool's cutting to fixedUpdateAction and the re-centring to updateAction.
+  StickController(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView,
+                  PlayerController& playerController);
+  ~StickController();
+  StickController(const StickController&) = delete;
+  StickController& operator=(const StickController&) = delete;
+
+  /// Queues the wall whose collider is `other`; nothing is cut yet (a wall may be queued twice).
+  void CutStick(Engine::Collider& other);
+  /// Lengthens the stick by scale.x, equally at both ends; OnScaleChanged is raised first.
+  void UpStickScale(Engine::Vector3 scale);
+  /// Stops all work of this stick (lists left, pending re-centring cancelled).
+  void Dispose();
+
+  /// The stick's length changed by the given amount: raised before a growth, after a cut.
+  Engine::Event<float> OnScaleChanged;
+
+  /// Run every frame by the player controller. Starts with one observer that does nothing.
+  Engine::Event<>& updateAction() { return *updateAction_; }
+  /// Run every physics step by the player controller. Starts with one observer that does nothing.
+  Engine::Event<>& fixedUpdateAction() { return fixedUpdateAction_; }
+
+  /// Walls waiting to cut (tests).
+  std::size_t PooledWalls() const { return otherCollidersPool.size(); }
+
+ private:
+  void Initialize();
+  void TryPerformOtherPoolCollider();
+  /// Index in the pool of the wall nearest to the pivot along x (the earliest among equals).
+  std::size_t GetNearFromPoolCollider(float pivotX) const;
+  void SplitCubeX(float pointDelta, float direction, float dropZPos);
+  void SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos);
+  /// The re-centring wait ran out: join MoveToCenter once more (worker thread).
+  static void SetupCentalize(const std::weak_ptr<Engine::Event<>>& list, StickController* self);
+  void MoveToCenter();
+
+  Engine::Handle<Views::PlayerView> playerView;
+  PlayerController& playerController;
+  Settings::PlayerSettings& playerSettings;
+  std::vector<Engine::Handle<Engine::Collider>> otherCollidersPool;
+  // Shared with the delay helper's worker, which may append to it after this controller died:
+  // it then appends to a list nobody runs any more.
+  std::shared_ptr<Engine::Event<>> updateAction_;
+  Engine::Event<> fixedUpdateAction_;
+  std::unique_ptr<Engine::CancellationSource> delayCentralizingCTS;
+};
+
+}  // namespace Game::Player::Controllers
