@@ -585,6 +585,7 @@ void BulletScene::AddPending() {
 // A body's triggers take its pose, and sleep when it sleeps.
 void BulletScene::FollowBodies() {
   for (auto& owned : bodies_) {
+    if (owned->triggers.empty()) continue;
     const btRigidBody& body = *owned->body;
     const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
     for (ColliderState* c : owned->triggers) {
