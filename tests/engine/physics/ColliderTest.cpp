@@ -52,6 +52,19 @@ TEST_F(ColliderTest, SwitchingTheStickOffDropsTheCharacterThroughTheGap) {
   EXPECT_NEAR(c.stickBox.bounds().center().y, c.root.transform().position().y + 0.4f, 1e-4f);
 }
 
+TEST_F(ColliderTest, DestroyingTheCharacterTakesItAndItsStickOutOfTheWorld) {
+  CreateFloor();
+  Character c = CreateCharacter({0.0f, 0.9f, 0.0f});
+  Simulate(0.2f);
+  ASSERT_TRUE(world.Raycast({1.8f, 5.0f, 0.3f}, Vector3::down, 10.0f, LayerMask::AllLayers ^ (1u << kGroundLayer)));
+  Destroy(&c.root);
+  Simulate(0.02f);  // gone at the end of that frame
+  EXPECT_FALSE(world.Raycast({1.8f, 5.0f, 0.3f}, Vector3::down, 10.0f, LayerMask::AllLayers ^ (1u << kGroundLayer)));
+  EXPECT_FALSE(world.Raycast({0.0f, 5.0f, 0.0f}, Vector3::down, 10.0f, LayerMask::AllLayers ^ (1u << kGroundLayer)));
+  EXPECT_EQ(world.OverlapBox({0.0f, 1.0f, 0.0f}, {3.0f, 0.8f, 1.0f}).size(), 0u);
+  Simulate(0.1f);
+}
+
 TEST_F(ColliderTest, BoundsFollowTheXScaleAfterTheNextStep) {
   BoxCollider& wall = CreateBox("Wall", {3.0f, 1.0f, 5.0f}, {1.0f, 2.0f, 0.5f});
   Character c = CreateCharacter({0.0f, 0.9f, 0.0f}, 4.0f);

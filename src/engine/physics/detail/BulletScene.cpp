@@ -315,15 +315,16 @@ void BulletScene::TakeOverColliders(BodyState& b) {
   }
 }
 
-// Each collider goes to its next owner. Colliders whose object is going inactive are about to
-// be switched off themselves; they are left unattached (SyncColliders re-attaches any that
-// stay on).
+// Each collider goes to its next owner. Colliders whose object is going inactive or being
+// destroyed are about to be switched off themselves; they are left unattached (SyncColliders
+// re-attaches any that stay on).
 void BulletScene::ReleaseColliders(BodyState& b) {
   std::vector<ColliderState*> parts = b.solids;
   parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
   for (ColliderState* c : parts) {
     Detach(*c);
-    if (c->collider->gameObject().activeInHierarchy()) Attach(*c, FindOwner(*c->collider));
+    const GameObject& object = c->collider->gameObject();
+    if (object.activeInHierarchy() && !object.isDestroyed()) Attach(*c, FindOwner(*c->collider));
   }
 }
 
