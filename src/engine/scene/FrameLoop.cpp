@@ -1,6 +1,7 @@
 #include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/DelayScheduler.h"
@@ -66,8 +67,12 @@ void FrameLoop::Frame(double unscaledDelta) {
   int steps = 0;
   t.inFixedStep = true;
   t.deltaTime = t.fixedDeltaTime;
-  while (accumulator_ + 1e-9 >= t.fixedDeltaTime && steps < maxFixedSteps_) {
+  // Frame times given in float (0.02f) fall a hair short of the step; forgive that much and
+  // snap the remainder to zero, so the shortfall never piles up into a skipped step.
+  const double tolerance = t.fixedDeltaTime * 1e-4;
+  while (accumulator_ + tolerance >= t.fixedDeltaTime && steps < maxFixedSteps_) {
     accumulator_ -= t.fixedDeltaTime;
+    if (std::abs(accumulator_) < tolerance) accumulator_ = 0.0;
     ++steps;
     RunHooks(FramePhase::FixedUpdate, true);
     scenes_.RunFixedUpdate();

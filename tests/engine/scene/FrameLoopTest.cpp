@@ -51,6 +51,18 @@ TEST(FrameLoop, FixedStepsFollowGameTimeAndTimeScale) {
   Time::SetTimeScale(1.0f);
 }
 
+TEST(FrameLoop, AFloatFrameTimeOfOneStepRunsOneStepEveryFrame) {
+  Runtime runtime;
+  int steps = 0, frames = 0, uneven = 0;
+  runtime.loop().AddHook(FramePhase::FixedUpdate, 0, [&] { ++steps; });
+  runtime.loop().AddHook(FramePhase::LateUpdate, 0, [&] {
+    uneven += steps != ++frames;
+  });
+  runtime.loop().RunFrames(3000, 0.02f);  // 0.02f is a hair below the 0.02 s step
+  EXPECT_EQ(steps, 3000);
+  EXPECT_EQ(uneven, 0);
+}
+
 TEST(FrameLoop, SimulatedRealClockRunsDelayedCallsBeforeTheFrame) {
   Runtime runtime;
   auto clock = std::make_shared<SimulatedClock>();
