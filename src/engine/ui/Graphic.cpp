@@ -1,0 +1,23 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine::Ui {
+
+RectTransform& Graphic::rectTransform() {
+  if (RectTransform* r = GetComponent<RectTransform>()) return *r;
+  return gameObject().AddComponent<RectTransform>();
+}
+
+void Graphic::Awake() { rectTransform(); }
+
+bool Graphic::ScreenRect(Rect& out) {
+  RectTransform& r = rectTransform();
+  Vector2 size = r.size();
+  if (size.x <= 0.0f || size.y <= 0.0f) return false;
+  out = r.screenRect();
+  return out.width > 0.0f && out.height > 0.0f;
+}
+
+}  // namespace Engine::Ui

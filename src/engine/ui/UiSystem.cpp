@@ -1,0 +1,126 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FixedAdvanceTextMeasurer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiTreeWalker.h"
+
+namespace Engine::Ui {
+namespace {
+
+// Adds every graphic's commands, with the masks' clips.
+class DrawVisitor final : public UiTreeWalker::Visitor {
+ public:
+  explicit DrawVisitor(UiDrawList& list) : list_(list) {}
+  void OnGraphic(Graphic& g, const Rect& screen, float pixelsPerUnit, const Rect* clip) override {
+    if (clip) {
+      Rect visible = Rect::Intersect(*clip, screen);
+      if (visible.width <= 0.0f || visible.height <= 0.0f) return;  // wholly masked
+    }
+    g.Populate(list_, screen, pixelsPerUnit);
+  }
+  void OnPushClip(const Rect& clip) override { list_.commands.push_back(UiPushClip{clip}); }
+  void OnPopClip() override { list_.commands.push_back(UiPopClip{}); }
+
+ private:
+  UiDrawList& list_;
+};
+
+// Collects the raycast targets under a point, bottom first.
+class HitVisitor final : public UiTreeWalker::Visitor {
+ public:
+  explicit HitVisitor(Vector2 point) : point_(point) {}
+  void OnGraphic(Graphic& g, const Rect& screen, float, const Rect* clip) override {
+    if (!g.raycastTarget() || !screen.Contains(point_) || (clip && !clip->Contains(point_))) return;
+    if (hits.empty() || hits.back() != &g.gameObject()) hits.push_back(&g.gameObject());
+  }
+  std::vector<GameObject*> hits;
+
+ private:
+  Vector2 point_;
+};
+
+// Only the walk's own layout is wanted.
+class LayoutVisitor final : public UiTreeWalker::Visitor {
+ public:
+  void OnGraphic(Graphic&, const Rect&, float, const Rect*) override {}
+};
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime)
+    : runtime_(runtime),
+      router_([this](Vector2 p) { return Raycast(p); }),
+      measurer_(std::make_shared<FixedAdvanceTextMeasurer>()) {
+  routeHook_ = runtime.loop().AddHook(FramePhase::Update, kRouteOrder, [this] { Route(); });
+  buildHook_ = runtime.loop().AddHook(FramePhase::EndOfFrame, kBuildOrder, [this] { BuildDrawList(); });
+  Input::SetPointerOverUiTest([this] { return IsPointerOverUi(); });
+}
+
+UiSystem::~UiSystem() {
+  runtime_.loop().RemoveHook(routeHook_);
+  runtime_.loop().RemoveHook(buildHook_);
+  Input::SetPointerOverUiTest(nullptr);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+  std::vector<Canvas*> sorted;
+  for (Canvas* c : canvases_)
+    if (c->isRootCanvas()) sorted.push_back(c);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->enableSequence() < b->enableSequence();
+  });
+  return sorted;
+}
+
+void UiSystem::UpdateLayout() {
+  LayoutVisitor visitor;
+  UiTreeWalker::Walk(SortedCanvases(), visitor);
+}
+
+void UiSystem::Route() {
+  UpdateLayout();
+  router_.Process(Input::pointer());
+}
+
+void UiSystem::BuildDrawList() {
+  drawList_.Clear();
+  drawList_.screenWidth = Screen::width();
+  drawList_.screenHeight = Screen::height();
+  DrawVisitor visitor(drawList_);
+  UiTreeWalker::Walk(SortedCanvases(), visitor);
+}
+
+std::vector<GameObject*> UiSystem::RaycastAll(Vector2 screenPoint) {
+  HitVisitor visitor(screenPoint);
+  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  std::reverse(visitor.hits.begin(), visitor.hits.end());
+  return visitor.hits;
+}
+
+GameObject* UiSystem::Raycast(Vector2 screenPoint) {
+  HitVisitor visitor(screenPoint);
+  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  return visitor.hits.empty() ? nullptr : visitor.hits.back();
+}
+
+bool UiSystem::IsPointerOverUi() { return Raycast(Input::pointer().position) != nullptr; }
+
+void UiSystem::SetTextMeasurer(std::shared_ptr<const ITextMeasurer> measurer) {
+  measurer_ = measurer ? std::move(measurer) : std::make_shared<FixedAdvanceTextMeasurer>();
+}
+
+}  // namespace Engine::Ui

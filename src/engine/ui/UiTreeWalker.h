@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Engine::Ui {
+
+class Canvas;
+class Graphic;
+
+/// Visits the graphics of the given canvases in drawing order, back to front: canvases in the
+/// order given, then each tree depth first, an object's graphics before its children, siblings
+/// in sibling order. Objects that are inactive or have no RectTransform are skipped with their
+/// children. Lays out every element it passes (parents first). Internal to the UI system.
+class UiTreeWalker {
+ public:
+  class Visitor {
+   public:
+    virtual ~Visitor() = default;
+    /// An enabled graphic covering `screen` (screen pixels); `clip` is the enclosing masks'
+    /// rectangle, or null outside every mask.
+    virtual void OnGraphic(Graphic& graphic, const Rect& screen, float pixelsPerUnit, const Rect* clip) = 0;
+    virtual void OnPushClip(const Rect&) {}
+    virtual void OnPopClip() {}
+  };
+
+  static void Walk(const std::vector<Canvas*>& canvases, Visitor& visitor);
+
+ private:
+  static void WalkObject(Transform& t, Visitor& visitor, const Rect* clip);
+};
+
+}  // namespace Engine::Ui
