@@ -28,11 +28,11 @@ struct SceneDef {
   std::vector<ObjectDef> roots;
 };
 
-/// Templates: one object tree per file in templates/ or levels/.
+/// Templates: one object tree per file in templates/, levels/ or ui/ (windows and widgets).
 template <>
 struct AssetKind<const TemplateDef> {
   static std::string What() { return "template"; }
-  static std::vector<std::string> Folders() { return {"templates", "levels"}; }
+  static std::vector<std::string> Folders() { return {"templates", "levels", "ui"}; }
   static std::shared_ptr<const TemplateDef> Read(const DataNode& root, ReadContext& context, const std::string& path);
 };
 

@@ -48,10 +48,10 @@ TEST_F(DataFixture, FaultyTemplatesAreReportedWithFileJsonPathAndExpectation) {
       // unknown asset paths
       {R"({"components": [{"type": "Body", "fields": {"drop": "Nope"}}]})",
        "templates/Player.json: /components/0/fields/drop: expected the path of an existing template (\"Nope\" is "
-       "not in templates/ or levels/)"},
+       "not in templates/, levels/ or ui/)"},
       {R"({"children": [{"template": "Nope"}]})",
        "templates/Player.json: /children/0/template: expected the path of an existing template (\"Nope\" is not in "
-       "templates/ or levels/)"},
+       "templates/, levels/ or ui/)"},
       {R"({"children": [{"template": "Player"}]})",
        "templates/Player.json: /children/0/template: expected a reference that does not lead back to an asset being "
        "read (Player -> Player)"},
