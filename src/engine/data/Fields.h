@@ -65,14 +65,22 @@ class Fields {
   }
 
   /// A field set through a function (`set(Self&, const T&)`), for types that keep their state
-  /// private (engine components): the value is read into a T, then handed over.
+  /// private (engine components): the value is read into a T, then handed over. `check(value)`,
+  /// when given, vets a plain value as the file is read: it returns what was expected, or "".
   template <typename T, typename Set>
   Fields& Setter(std::string name, Set set) {
+    return Setter<T>(std::move(name), std::move(set), [](const T&) { return std::string(); });
+  }
+  template <typename T, typename Set, typename Check>
+  Fields& Setter(std::string name, Set set, Check check) {
     for (const Entry& e : entries_)
       if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
-    entries_.push_back({std::move(name), [set](const DataNode& node, ReadContext& context) {
+    entries_.push_back({std::move(name), [set, check](const DataNode& node, ReadContext& context) {
+                          typename ValueTraits<T>::Stored stored = ValueTraits<T>::Read(node, context);
+                          if constexpr (std::is_same_v<typename ValueTraits<T>::Stored, T>)
+                            if (std::string expected = check(stored); !expected.empty()) node.Fail(expected);
                           return std::shared_ptr<const FieldAssigner<Self>>(
-                              std::make_shared<SetterAssigner<T, Set>>(set, ValueTraits<T>::Read(node, context)));
+                              std::make_shared<SetterAssigner<T, Set>>(set, std::move(stored)));
                         }});
     return *this;
   }

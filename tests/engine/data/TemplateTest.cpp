@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/data/Instantiate.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Scene.h"
 
 using namespace DataTest;
@@ -154,4 +156,35 @@ TEST_F(TemplateTest, EngineComponentsTakeTheirFieldsThroughSetters) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("animations/Runner.json"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(TemplateTest, PhysicsComponentsAreWrittenLikeAnyOther) {
+  RegisterEngineComponents(components);
+  Put("templates/Crate.json", R"({"components": [
+      {"type": "Rigidbody", "fields": {"mass": 2, "isKinematic": true, "constraints": ["FreezePositionX", "FreezeRotation"],
+                                       "collisionDetectionMode": "ContinuousDynamic", "drag": 0.1}},
+      {"type": "BoxCollider", "fields": {"size": [1, 2, 3], "isTrigger": true, "friction": 0}},
+      {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 2, "direction": 2, "center": [0, 1, 0]}}]})");
+  GameObject& crate = Instantiate(*store.LoadTemplate("Crate"));
+  auto* body = crate.GetComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->mass(), 2.0f);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+  EXPECT_EQ(body->collisionDetectionMode(), CollisionDetectionMode::ContinuousDynamic);
+  auto* box = crate.GetComponent<BoxCollider>();
+  EXPECT_EQ(box->size(), Vector3(1, 2, 3));
+  EXPECT_TRUE(box->isTrigger());
+  EXPECT_EQ(box->material().friction, 0.0f);
+  auto* capsule = crate.GetComponent<CapsuleCollider>();
+  EXPECT_EQ(capsule->direction(), 2);
+  EXPECT_EQ(capsule->center(), Vector3(0, 1, 0));
+
+  // Values the components would refuse are refused as the file is read.
+  Put("templates/Crate.json", R"({"components": [{"type": "Rigidbody", "fields": {"mass": 0}}]})");
+  EXPECT_EQ(FaultOf([&] { store.LoadTemplate("Crate"); }),
+            "templates/Crate.json: /components/0/fields/mass: expected a number greater than 0");
+  Put("templates/Crate.json", R"({"components": [{"type": "CylinderCollider", "fields": {"direction": 3}}]})");
+  EXPECT_EQ(FaultOf([&] { store.LoadTemplate("Crate"); }),
+            "templates/Crate.json: /components/0/fields/direction: expected an axis: 0 (x), 1 (y) or 2 (z)");
 }
