@@ -1,5 +1,6 @@
 // Arbitrary bytes as a designer file. The first byte picks the reader: a template, a scene file
-// or a settings record; the rest is the file's text. Beside it the store holds a sound template,
+// or a settings record; the rest is the file's text. The engine's own components (animator,
+// rigid body, colliders) are registered too. Beside it the store holds a sound template,
 // record and scene to refer to. Whatever is accepted is then built: a template is copied twice
 // (each copy must have as many objects as its definition), a scene is loaded through the scene
 // manager with its installers and context.
@@ -12,6 +13,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/EngineComponents.h"
 #include "engine/data/InstallerRegistry.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
@@ -102,9 +104,11 @@ struct World {
     components.Register<Part>("Part");
     components.Register<SubPart>("SubPart");
     components.Register<Marker>("Marker");
+    RegisterEngineComponents(components);
     installers.Register<PartInstaller>("PartInstaller");
     files->Set("templates/Coin.json",
                R"({"components": [{"type": "Part", "fields": {"anchor": "Model"}}], "children": [{"name": "Model"}]})");
+    files->Set("animations/Run.json", R"({"states": [{"name": "Idle"}, {"name": "Run"}]})");
     files->Set("settings/Base.json", R"({"I": 1, "Prefab": "Coin"})");
     files->Set("scenes/Game.json", R"({"objects": [{"name": "Root", "components": [{"type": "Marker"}]}]})");
   }
