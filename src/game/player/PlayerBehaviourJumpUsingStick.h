@@ -53,11 +53,11 @@ class PlayerBehaviourJumpUsingStick final : public IPlayerBehaviour {
   /// line from the hand to `groundHitPoint` (law of cosines); the swing that plants the pole.
   static float CalculateAngle(Engine::Vector3 firstBone, Engine::Vector3 handBone, Engine::Vector3 groundHitPoint);
 
- private:
-  // The behaviour's state lives apart from the object: its tweens, delays and the ground
-  // checker's callback hold it, and may outlast the behaviour (see End()).
+  /// The behaviour's state, kept apart from the object (opaque outside its source): the tweens,
+  /// delays and callbacks the behaviour starts hold it and may outlast the behaviour (see End()).
   struct State;
 
+ private:
   std::shared_ptr<State> state;
 };
 

@@ -115,7 +115,7 @@ class PlayerController final : public Engine::Di::ITickable,
   Engine::Di::Container& container;
   Player::CameraFollower& cameraFollower;
   std::unique_ptr<StickController> stickController;
-  std::unique_ptr<Behaviours::IPlayerBehaviour> behaviour;
+  std::shared_ptr<Behaviours::IPlayerBehaviour> behaviour;  // shared: a tick holds it while it runs
   Engine::Handle<Views::PlayerView> playerView;
   Enums::PlayerBehaviourType currentBehaviourType = Enums::PlayerBehaviourType::Idle;
   bool initialized = false;  // InitializePlayer ran: the listeners below are joined
