@@ -139,8 +139,8 @@ TEST_F(DataFixture, FaultyValuesAreReportedWithFileJsonPathAndExpectation) {
        "settings/Bad.json: /Fallback: expected a resource path such as \"Common/GameRemoteSO\" (names separated by "
        "\"/\", no \"..\", no extension; got \"../secrets\")"},
       {R"({"Prefab": "Missing"})",
-       "settings/Bad.json: /Prefab: expected the path of an existing template (\"Missing\" is not in templates/ or "
-       "levels/)"},
+       "settings/Bad.json: /Prefab: expected the path of an existing template (\"Missing\" is not in templates/, "
+       "levels/ or ui/)"},
       {R"({"Fallback": "Faulty"})",
        "settings/Faulty.json: /Lives: expected a whole number from -2147483648 to 2147483647 "
        "(reached from settings/Bad.json: /Fallback)"},
