@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenTimeline.h"
+#include "app/utils/Extentions.h"
+#include "app/utils/VibrationDecorator.h"
 #include "game/player/GroundChecker.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerAnimatorConst.h"
@@ -28,16 +30,6 @@ constexpr float kPlantSeconds = 0.17f;      // the swing that plants the pole
 constexpr float kGroundRayLength = 2.0f;    // from the pole's far end straight down
 constexpr std::uint32_t kGroundMask = 256;  // layer 8: the ground
 constexpr float kDegreesPerRadian = 57.29578f;
-
-float NormalizeAngle(float angle) {
-  while (angle > 360.0f) angle -= 360.0f;
-  while (angle < 0.0f) angle += 360.0f;
-  return angle;
-}
-
-Engine::Vector3 NormalizeAngles(Engine::Vector3 angles) {
-  return {NormalizeAngle(angles.x), NormalizeAngle(angles.y), NormalizeAngle(angles.z)};
-}
 
 }  // namespace
 
@@ -180,6 +172,7 @@ void StartJump(const StatePtr& s) {
   Views::StickView* stick = s->Stick();
   if (!view || !stick) return;
   if (Player::CameraFollower* camera = s->cameraFollower.Get()) camera->SetIgnoreYPos(true, true);
+  ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::MediumImpact);
   s->timer = 0.0f;
   s->prevAng = 0.0f;
   s->ignoreGroundCheck = true;
@@ -225,7 +218,7 @@ void EndJump(const StatePtr& s) {
   }
   if (view && stick) {
     Engine::Transform& pole = stick->transform();
-    const Engine::Vector3 e = NormalizeAngles(pole.eulerAngles());
+    const Engine::Vector3 e = ::Common::Extentions::NormalizeAngles(pole.eulerAngles());
     pole.SetEulerAngles(Engine::Vector3(e.x + 180.0f, e.y, e.z));
     Engine::TweenTimeline& tweens = Engine::TweenTimeline::Current();
     const Engine::Vector3 rot(s->defaultRot.x - 360.0f, s->defaultRot.y, s->defaultRot.z);
@@ -266,7 +259,7 @@ void PlayerBehaviourJumpUsingStick::Start() {
   if (Player::CameraFollower* camera = s.cameraFollower.Get()) camera->SetJumpUsingStickState();
   const float d = Engine::Vector3::Distance(stick->HandBoneTransform().position(), stick->LastBoneTransform().position());
   s.defaultPos = Engine::Vector3(s.playerOffsetX, s.playerOffsetY, 0.4f * d);
-  s.defaultRot = NormalizeAngles(Engine::Vector3(-90.0f, 90.0f, 0.0f));
+  s.defaultRot = ::Common::Extentions::NormalizeAngles(Engine::Vector3(-90.0f, 90.0f, 0.0f));
   Engine::Rigidbody& body = view->PlayerRb();
   const Engine::Vector3 v = body.velocity();
   body.SetVelocity(Engine::Vector3(0.0f, v.y, v.z));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/utils/VibrationDecorator.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"
@@ -218,6 +219,7 @@ void PlayerController::GiveObject(Engine::Collider& other) {
     return;
   }
   if (stickController) stickController->UpStickScale(Engine::Vector3(pickup->AdditiveScaleX, 1.0f, 1.0f));
+  ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::MediumImpact);
   Engine::Destroy(&other.gameObject());
 }
 
@@ -255,12 +257,14 @@ void PlayerController::Death(Engine::Collider& other, bool jumpBehaviour) {
   } else {
     cameraFollower.StopFollow();  // the camera stays where it is
   }
+  ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::Failure);
   Delayed(3.0f, &PlayerController::RaiseFail);
 }
 
 void PlayerController::FallingDeath() {
   ChangeBehaviour(PlayerBehaviourType::FalingDeath);  // refused once dead
   cameraFollower.StopFollow();
+  ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::Failure);
   Delayed(1.5f, &PlayerController::RaiseFail);
 }
 
