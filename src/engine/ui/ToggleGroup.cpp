@@ -64,4 +64,3 @@ void ToggleGroup::OnDestroy() {
 }
 
 }  // namespace Engine::Ui
-

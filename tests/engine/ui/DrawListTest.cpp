@@ -126,5 +126,31 @@ TEST_F(UiFixture, RadialFillsAreLeftToTheRenderer) {
   EXPECT_EQ(q.color, Color(1, 0, 0, 1));
 }
 
+// Stands in for the renderer's font metrics.
+class WideMeasurer final : public ITextMeasurer {
+ public:
+  Vector2 Measure(std::string_view text, std::string_view font, float size) const override {
+    return {static_cast<float>(text.size()) * size, font == "fonts/Tall.ttf" ? 2 * size : size};
+  }
+};
+
+TEST_F(UiFixture, TextsAreMeasuredByTheSystemsMeasurer) {
+  Canvas& canvas = MakeCanvas();
+  Text& label = MakeRect(canvas, "Label", {0, 0}, {100, 40}).gameObject().AddComponent<Text>();
+  label.SetFontSize(40);
+  const std::pair<const char*, Vector2> fixedAdvance[] = {
+      {"", {0, 0}}, {"Play", {80, 40}}, {"ab\ncde", {60, 80}}, {"n\u00e9", {40, 40}}};  // code points, not bytes
+  for (const auto& [text, size] : fixedAdvance) {
+    label.SetText(text);
+    EXPECT_EQ(label.preferredSize(), size) << text;
+  }
+  ui.SetTextMeasurer(std::make_shared<WideMeasurer>());
+  label.SetText("ab");
+  label.SetFont("fonts/Tall.ttf");
+  EXPECT_EQ(label.preferredSize(), Vector2(80, 80));
+  ui.SetTextMeasurer(nullptr);
+  EXPECT_EQ(label.preferredSize(), Vector2(40, 40));
+}
+
 }  // namespace
 }  // namespace UiTest
