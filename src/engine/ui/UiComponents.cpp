@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine::Ui {
 
@@ -25,6 +27,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Slider>("Slider");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<Mask>("Mask");
+  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
 }
 
 }  // namespace Engine::Ui

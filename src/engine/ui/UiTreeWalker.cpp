@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,14 +23,18 @@ void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip) 
   if (!object.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
   Mask* mask = nullptr;
+  LayoutGroup* group = nullptr;
   for (const auto& c : object.components()) {
     if (auto* r = dynamic_cast<RectTransform*>(c.get()))
       rect = r;
     else if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled())
       mask = m;
+    else if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled())
+      group = g;
   }
   if (!rect) return;
   rect->Sync();
+  if (group) group->Arrange();  // may resize this rectangle (fitContent) and moves the children
   const Vector2 size = rect->size();
   const bool hasArea = size.x > 0.0f && size.y > 0.0f;
   const Rect screen = rect->ScreenRectUnsynced();

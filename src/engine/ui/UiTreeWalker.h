@@ -15,7 +15,8 @@ class Graphic;
 /// Visits the graphics of the given canvases in drawing order, back to front: canvases in the
 /// order given, then each tree depth first, an object's graphics before its children, siblings
 /// in sibling order. Objects that are inactive or have no RectTransform are skipped with their
-/// children. Lays out every element it passes (parents first). Internal to the UI system.
+/// children. Lays out every element it passes (parents first, layout groups before their
+/// children). Internal to the UI system.
 class UiTreeWalker {
  public:
   class Visitor {

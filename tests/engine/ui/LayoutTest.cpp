@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace UiTest {
 namespace {
@@ -110,6 +112,46 @@ TEST_F(UiFixture, OffsetsAndSizesAlongOneAxisKeepTheOtherEdgesInPlace) {
   filler.SetPivot({0, 0.5f});
   filler.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 250);
   ExpectRect(filler.screenRect(), {0, 920, 250, 80});
+}
+
+TEST_F(UiFixture, AVerticalGroupStacksItsRowsAndGrowsToFitThem) {
+  Canvas& canvas = MakeCanvas();
+  // A list 600 wide whose top edge is at 1500.
+  RectTransform& list = MakeRect(canvas, "List", {0, 540}, {600, 0});
+  list.SetPivot({0.5f, 1});
+  auto& group = list.gameObject().AddComponent<VerticalLayoutGroup>();
+  group.SetPadding({10, 20, 30, 40});  // left, right, top, bottom
+  group.SetSpacing(5);
+  group.SetFitContent(true);
+  group.SetStretchChildren(true);
+  RectTransform& first = MakeRect(list, "First", {123, 456}, {50, 100});
+  RectTransform& hidden = MakeRect(list, "Hidden", {0, 0}, {50, 1000});
+  RectTransform& second = MakeRect(list, "Second", {0, 0}, {50, 200}, {0, 0}, {1, 0});
+  second.SetPivot({0, 0});
+  hidden.gameObject().SetActive(false);
+  ui.UpdateLayout();
+
+  // Rows span the list less the side padding, one under the other.
+  ExpectRect(first.screenRect(), {250, 1370, 570, 100});
+  ExpectRect(second.screenRect(), {250, 1165, 570, 200});
+  EXPECT_FLOAT_EQ(list.size().y, 30 + 100 + 5 + 200 + 40);
+
+  hidden.gameObject().SetActive(true);
+  ui.UpdateLayout();
+  ExpectRect(second.screenRect(), {250, 160, 570, 200});
+  EXPECT_FLOAT_EQ(list.size().y, 30 + 100 + 5 + 1000 + 5 + 200 + 40);
+}
+
+TEST_F(UiFixture, AHorizontalGroupCentresAShortRun) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& dots = MakeRect(canvas, "Dots", {0, 0}, {400, 100});  // x 340..740, y 910..1010
+  auto& group = dots.gameObject().AddComponent<HorizontalLayoutGroup>();
+  group.SetSpacing(20);
+  group.SetChildAlignment(TextAlignment::MiddleCenter);
+  std::vector<RectTransform*> made;
+  for (int i = 0; i < 3; ++i) made.push_back(&MakeRect(dots, "Dot", {0, 0}, {40, 40}));
+  Frame();  // the UI's own pass lays the group out
+  for (int i = 0; i < 3; ++i) ExpectRect(made[i]->screenRect(), {460.0f + 60.0f * i, 940, 40, 40});  // a run of 160 in 400
 }
 
 }  // namespace
