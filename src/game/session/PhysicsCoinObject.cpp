@@ -1,14 +1,15 @@
 #include "game/session/PhysicsCoinObject.h"
 
+#include "app/utils/VibrationDecorator.h"
 #include "engine/physics/Collision.h"
 
 namespace Game::Level::Objects {
 
 void PhysicsCoinObject::OnCollisionEnter(const Engine::Collision& collision) {
   const std::string& tag = collision.tag();
-  if (tag == PLAYER_TAG) {
-    isCollisioned = true;
-  } else if (tag == PLAYER_COLLISION_TAG && !isCollisioned) {
+  // Every touch of the body buzzes; the stick's only until the coin has been touched.
+  if (tag == PLAYER_TAG || (tag == PLAYER_COLLISION_TAG && !isCollisioned)) {
+    ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::LightImpact);
     isCollisioned = true;
   }
 }
