@@ -23,7 +23,7 @@ class InstallerRegistry;
 ///
 /// A resource path names a file without its extension, relative to the folder of its kind:
 /// settings records live in settings/ ("Common/GameRemoteSO" is settings/Common/GameRemoteSO.json),
-/// templates in templates/ and then levels/, scenes in scenes/, the project context in
+/// templates in templates/, then levels/, then ui/, scenes in scenes/, the project context in
 /// ProjectContext.json at the root. Each asset is read and checked once and then shared: later
 /// loads of the same path and type return the same object. Faults in a file are raised as
 /// DataError naming the file, the JSON path and what was expected. Frame thread only.
@@ -92,7 +92,7 @@ class ResourceStore {
                            }};
     return kind;
   }
-  /// "templates/ or levels/", for messages.
+  /// "templates/, levels/ or ui/", for messages.
   static std::string FolderList(const Kind& kind);
 
  private:
