@@ -29,7 +29,8 @@ class InstallerRegistry;
 /// DataError naming the file, the JSON path and what was expected. Frame thread only.
 class ResourceStore {
  public:
-  /// Reads from `files`, or from the folder DefaultRoot() names when `files` is null.
+  /// Reads from `files`, or from the folder DefaultRoot() names when `files` is null. The
+  /// component registry (and the installer registry, once set) must outlive the store.
   explicit ResourceStore(const ComponentRegistry& components, std::shared_ptr<const IAssetFiles> files = nullptr);
   ~ResourceStore();
   ResourceStore(const ResourceStore&) = delete;
