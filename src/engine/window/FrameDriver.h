@@ -1,0 +1,60 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Runtime;
+class Window;
+
+/// Runs the game in a window: every frame it handles the window's events, runs the runtime's frame
+/// with the real time since the previous one (at most kMaxDelta, so a pause in a debugger does not
+/// fast-forward the game), which ends with the render system drawing, then presents the frame and
+/// waits out the rest of the frame time at the target frame rate.
+class FrameDriver {
+ public:
+  static constexpr double kMaxDelta = 0.25;
+
+  FrameDriver(Runtime& runtime, Window& window);
+
+  /// Frames per second to aim for; 0 or less runs as fast as the machine allows. 60 at first.
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  /// Writes the first frame drawn at or after `seconds` of unscaled game time to the PNG `file`.
+  void ScheduleScreenshot(double seconds, std::string file);
+  /// Stops after `seconds` of unscaled game time.
+  void QuitAfter(double seconds) { quitAfter_ = seconds; }
+
+  /// Runs frames until the window asks to quit, Stop() is called or the quit-after time passes
+  /// (after the last screenshot due by then); returns the number of frames run.
+  long Run();
+  /// One frame.
+  void Step();
+  /// Ends Run after the current frame.
+  void Stop() { stopped_ = true; }
+
+  long frames() const { return frames_; }
+  /// Frames per second of wall-clock time over the frames run so far.
+  double averageFps() const;
+
+ private:
+  struct Shot {
+    double seconds;
+    std::string file;
+  };
+  using Clock = std::chrono::steady_clock;
+
+  Runtime& runtime_;
+  Window& window_;
+  int targetFrameRate_ = 60;
+  double quitAfter_ = -1.0;
+  std::vector<Shot> shots_;
+  bool stopped_ = false;
+  long frames_ = 0;
+  bool started_ = false;
+  Clock::time_point start_;
+  Clock::time_point last_;
+};
+
+}  // namespace Engine

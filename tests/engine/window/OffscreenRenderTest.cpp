@@ -1,0 +1,129 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "WindowTestEnvironment.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/window/FrameDriver.h"
+
+using namespace WindowTest;
+
+namespace {
+
+const Color kClear(0.1f, 0.2f, 0.3f, 1.0f);
+const Color kFront(0.8f, 0.4f, 0.2f, 1.0f);
+
+// A unit cube two and a half units in front of the camera, lit head-on by a white light from
+// behind the camera, without highlight: its front face shows exactly its front colour.
+struct LitCubeTest : OffscreenFixture {
+  void Build() {
+    GameObject& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -3});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = kClear;
+    GameObject& sun = GameObject::Create("Sun");  // shining along +z
+    sun.AddComponent<Light>();
+    GameObject& cube = GameObject::Create("Cube");
+    cube.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Box));
+    auto material = std::make_shared<Material>(Shader::Find("Quorlin/Standard"));
+    material->SetColor("_Color", kFront);
+    material->SetColor("_ColorBack", Color(0, 0, 1, 1));
+    material->SetFloat("_SpecularIntensity", 0.0f);
+    cube.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    this->sun = &sun;
+  }
+  GameObject* sun = nullptr;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST_F(LitCubeTest, TheCentreShowsTheLitCubeAndTheCornerTheClearColour) {
+  if (!Open(64, 64)) return;
+  Build();
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
+  EXPECT_PIXEL_NEAR(Pixel(0, 0), Bytes(kClear), 1);
+  EXPECT_PIXEL_NEAR(Pixel(63, 63), Bytes(kClear), 1);
+}
+
+TEST_F(LitCubeTest, OpenGlEsDrawsTheSameFromTheSameShaders) {
+  if (!Open(64, 64, GlApi::Es30)) return;
+  Build();
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
+  EXPECT_PIXEL_NEAR(Pixel(0, 0), Bytes(kClear), 1);
+}
+
+TEST_F(LitCubeTest, TurnedAwayFromTheLightTheCubeShowsItsBackColour) {
+  if (!Open(64, 64)) return;
+  Build();
+  sun->transform().SetEulerAngles({0, 180, 0});  // now shining along -z, onto the far side
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(Color(0, 0, 1, 1)), 2);
+}
+
+TEST_F(LitCubeTest, WorldTextDrawsOverTheSceneInItsColour) {
+  if (!Open(64, 64)) return;
+  Build();
+  GameObject& label = GameObject::Create("Label");
+  label.transform().SetPosition({0, 0, -1});
+  auto& text = label.AddComponent<TextMesh>();
+  text.text = "W";
+  text.anchor = TextAnchor::MiddleCenter;
+  text.characterSize = 1.0f;  // a line about half the screen high
+  text.color = Color(0, 1, 0, 1);
+  runtime.loop().RunFrames(1);
+  int green = 0;
+  for (int y = 16; y < 48; ++y)
+    for (int x = 16; x < 48; ++x) {
+      auto p = Pixel(x, y);
+      if (p[1] > 200 && p[0] < 60) ++green;
+    }
+  EXPECT_GT(green, 20);
+}
+
+TEST_F(OffscreenFixture, ScreenshotsAreTheFrameTopRowFirstAndTheUiIsDrawnOverTheScene) {
+  if (!Open(64, 64)) return;
+  GameObject& eye = GameObject::Create("Camera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color(1, 0, 0, 1);
+  Ui::UiDrawList ui;
+  Ui::UiQuad lowerHalf;
+  lowerHalf.rect = {0, 0, 64, 32};
+  lowerHalf.color = Color(0, 0, 1, 1);
+  ui.commands.push_back(lowerHalf);
+  renderer.SetUiDrawListSource([&] { return &ui; });
+
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "stickstride_window_test.png";
+  std::filesystem::remove(file);
+  FrameDriver driver(runtime, window);
+  driver.SetTargetFrameRate(0);
+  driver.ScheduleScreenshot(0.0, file.string());
+  driver.QuitAfter(0.0);
+  LogCapture log;
+  EXPECT_EQ(driver.Run(), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Screenshot " + file.string() + " (64x64)"));
+
+  auto shot = Texture2D::Decode(ReadAll(file), file.string());  // rows come back bottom first
+  ASSERT_EQ(shot->width(), 64);
+  ASSERT_EQ(shot->height(), 64);
+  EXPECT_EQ(shot->GetPixel(32, 8), Color(0, 0, 1, 1));
+  EXPECT_EQ(shot->GetPixel(32, 56), Color(1, 0, 0, 1));
+  std::filesystem::remove(file);
+}
