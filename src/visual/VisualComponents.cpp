@@ -1,0 +1,17 @@
+#include "visual/VisualComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/ResourceStore.h"
+#include "visual/LightSettings.h"
+#include "visual/VertexAnimationShifter.h"
+#include "visual/VignetteRenderer.h"
+
+namespace Visual {
+
+void RegisterVisualComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Vignette::VignetteRenderer>("VignetteRenderer");
+  registry.Register<LightSettings>("LightSettings");
+  registry.Register<VertexAnimation::VertexAnimationShifter>("VertexAnimationShifter");
+}
+
+}  // namespace Visual
