@@ -138,7 +138,13 @@ void PlayerController::DestroyPlayer() {
   behaviour.reset();
   Views::PlayerView* view = playerView.Get();
   if (!view) return;
-  if (view->HasStickView()) Engine::Destroy(&view->StickView().gameObject());  // it may hang elsewhere after a vault
+  // After a vault the stick may hang elsewhere; in the hands it goes with the character. (The
+  // scene manager frees a child twice when the child and then its parent are destroyed in the
+  // same frame, so the stick is not destroyed on its own while it is in the hands.)
+  if (view->HasStickView()) {
+    Engine::GameObject& stick = view->StickView().gameObject();
+    if (!stick.transform().IsChildOf(view->transform())) Engine::Destroy(&stick);
+  }
   if (view->groundChecker) view->groundChecker->OnGroundChanged.LeaveAll(this);
   if (view->pTriggerHandler) view->pTriggerHandler->OnOtherTriggered.LeaveAll(this);
   if (view->sTriggerHandler) view->sTriggerHandler->OnOtherTriggered.LeaveAll(this);
