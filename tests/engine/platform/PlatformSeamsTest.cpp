@@ -1,0 +1,100 @@
+// The haptics and open-address back ends: the desktop ones and switching them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/CountingHaptics.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/UrlOpener.h"
+
+using namespace Engine;
+
+TEST(Haptics, TheDesktopBackEndLogsEachPulseUntilAnotherIsInstalled) {
+  LogCapture log;
+  Haptics::Play(HapticTypes::LightImpact);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: LightImpact"));
+
+  auto counting = std::make_shared<CountingHaptics>();
+  std::shared_ptr<IHaptics> previous = Haptics::SetBackEnd(counting);
+  Haptics::Play(HapticTypes::HeavyImpact);
+  Haptics::Play(HapticTypes::HeavyImpact);
+  EXPECT_EQ(counting->Count(HapticTypes::HeavyImpact), 2);
+  EXPECT_EQ(log.Count(LogLevel::Info), 1);
+
+  Haptics::SetBackEnd(nullptr);  // back to the desktop default
+  Haptics::Play(HapticTypes::Success);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: Success"));
+  EXPECT_EQ(counting->Count(), 2);
+  Haptics::SetBackEnd(previous);
+}
+
+TEST(UrlOpener, TheInstalledBackEndReceivesTheAddress) {
+  auto recording = std::make_shared<RecordingUrlOpener>();
+  std::shared_ptr<IUrlOpener> previous = UrlOpener::SetBackEnd(recording);
+  UrlOpener::OpenURL("mailto:support@example.org");
+  UrlOpener::SetBackEnd(previous);
+  EXPECT_EQ(recording->Opened(), std::vector<std::string>{"mailto:support@example.org"});
+}
+
+namespace {
+
+// A stand-in "xdg-open" first on PATH that writes the address it was given to a file.
+class FakeDesktopHandler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/stickstride-url-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    const std::filesystem::path script = folder_ / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (folder_ / "opened.part").string() << "'\nmv '"
+                          << (folder_ / "opened.part").string() << "' '" << Opened().string() << "'\n";
+    ::chmod(script.c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    savedPath_ = path ? path : "";
+    ::setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", savedPath_.c_str(), 1);
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path Opened() const { return folder_ / "opened.txt"; }
+  /// What the handler received, waiting up to 10 s for it to run.
+  std::string Received() const {
+    for (int i = 0; i < 1000 && !std::filesystem::exists(Opened()); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(Opened());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder_;
+  std::string savedPath_;
+};
+
+}  // namespace
+
+TEST_F(FakeDesktopHandler, SdlUrlOpenerHandsTheAddressToTheDesktopsHandlerUnchanged) {
+  const std::string address = "https://example.org/app?id=stick&ref=a b;$(true)";
+  SdlUrlOpener().OpenURL(address);
+  EXPECT_EQ(Received(), address) << "passed as one argument, no shell in between";
+}
+
+TEST_F(FakeDesktopHandler, SdlUrlOpenerRefusesAnEmptyAddress) {
+  LogCapture log;
+  SdlUrlOpener().OpenURL("");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "OpenURL: no address given"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(std::filesystem::exists(Opened()));
+}
