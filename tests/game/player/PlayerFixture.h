@@ -238,6 +238,7 @@ struct PlayerFixture : ::testing::Test {
   /// The character standing idle at `at`, on the tick lists, with the camera on it.
   PlayerView& Spawn(Vector3 at = Vector3::zero) {
     spawn->transform().SetPosition(at);
+    if (player) container().Ticks().Remove(*player);  // a test may spawn a second character
     player = container().Instantiate<PlayerController>();
     container().Ticks().Add(*player);
     player->SpawnPlayer(spawn->transform());
