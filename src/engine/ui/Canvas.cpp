@@ -48,10 +48,11 @@ RectTransform& Canvas::rectTransform() {
 
 void Canvas::Refresh() {
   if (refreshing_) return;  // the rectangle asks back while it is being set
-  const float scale = scaleFactor();
-  if (fittedVersion_ == transform().version() && fittedWidth_ == Screen::width() &&
-      fittedHeight_ == Screen::height() && fittedScale_ == scale && rect_)
+  if (rect_ && fittedVersion_ == transform().version() && fittedWidth_ == Screen::width() &&
+      fittedHeight_ == Screen::height() && fittedReference_ == referenceResolution_ && fittedMatch_ == match_ &&
+      fittedPivot_ == rect_->pivot_)
     return;
+  const float scale = scaleFactor();
   refreshing_ = true;
   RectTransform& r = rectTransform();
   bool root = isRootCanvas();
@@ -70,7 +71,9 @@ void Canvas::Refresh() {
   }
   fittedWidth_ = Screen::width();
   fittedHeight_ = Screen::height();
-  fittedScale_ = scale;
+  fittedReference_ = referenceResolution_;
+  fittedMatch_ = match_;
+  fittedPivot_ = r.pivot_;
   fittedVersion_ = transform().version();
   refreshing_ = false;
 }

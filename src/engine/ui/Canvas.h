@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Vector2.h"
 #include <cstdint>
 
+#include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -68,7 +68,9 @@ class Canvas final : public Component {
   bool refreshing_ = false;
   // What the last Refresh fitted to; it returns at once while all of it still holds.
   int fittedWidth_ = 0, fittedHeight_ = 0;
-  float fittedScale_ = 0.0f;
+  Vector2 fittedReference_;
+  float fittedMatch_ = -1.0f;
+  Vector2 fittedPivot_;
   std::uint64_t fittedVersion_ = 0;
 };
 

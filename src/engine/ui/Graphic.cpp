@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +13,16 @@ RectTransform& Graphic::rectTransform() {
 }
 
 void Graphic::Awake() { rectTransform(); }
+
+void Graphic::OnEnable() {
+  attached_ = &rectTransform();
+  attached_->graphics_.push_back(this);
+}
+
+void Graphic::OnDisable() {
+  if (RectTransform* r = attached_.Get()) std::erase(r->graphics_, this);
+  attached_.Reset();
+}
 
 bool Graphic::ScreenRect(Rect& out) {
   RectTransform& r = rectTransform();

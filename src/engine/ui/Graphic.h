@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -47,14 +48,17 @@ class Graphic : public Component {
     f.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
   }
 
-  /// Makes sure the object has a RectTransform.
+  /// Makes sure the object has a RectTransform. Overrides of these three call the base.
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   Color color_ = Color::white;
   bool raycastTarget_ = true;
 
  private:
   Color tint_ = Color::white;
+  Handle<RectTransform> attached_;  // the rectangle whose graphics list holds this one while enabled
 };
 
 }  // namespace Engine::Ui

@@ -65,7 +65,8 @@ void Image::AddSliced(UiDrawList& list, const Rect& screen, float pixelsPerUnit)
   }
   const Vector4 b = sprite_.border;  // left, bottom, right, top
   // Borders on screen, shrunk together when the rectangle is too small for them.
-  float left = b.x * pixelsPerUnit, right = b.z * pixelsPerUnit, bottom = b.y * pixelsPerUnit, top = b.w * pixelsPerUnit;
+  float left = b.x * pixelsPerUnit, right = b.z * pixelsPerUnit, bottom = b.y * pixelsPerUnit,
+        top = b.w * pixelsPerUnit;
   if (left + right > screen.width) {
     float k = screen.width / (left + right);
     left *= k;

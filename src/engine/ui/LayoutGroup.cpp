@@ -24,15 +24,27 @@ Vector2 AlignmentFraction(TextAlignment a) {
 
 }  // namespace
 
+void LayoutGroup::OnEnable() {
+  attached_ = GetComponent<RectTransform>();
+  if (RectTransform* r = attached_.Get()) r->group_ = this;
+}
+
+void LayoutGroup::OnDisable() {
+  if (RectTransform* r = attached_.Get(); r && r->group_ == this) r->group_ = nullptr;
+  attached_.Reset();
+}
+
 void LayoutGroup::Arrange() {
-  RectTransform* self = GetComponent<RectTransform>();
+  RectTransform* self = attached_.Get();
   if (!self) return;
   std::vector<RectTransform*> children;
   for (Transform* t : transform().children()) {
     GameObject& child = t->gameObject();
     if (!child.activeSelf()) continue;
-    if (LayoutGroup* nested = child.GetComponent<LayoutGroup>(); nested && nested->enabled()) nested->Arrange();
-    if (RectTransform* r = child.GetComponent<RectTransform>()) children.push_back(r);
+    if (RectTransform* r = child.GetComponent<RectTransform>()) {
+      if (r->group_) r->group_->Arrange();
+      children.push_back(r);
+    }
   }
   const bool vertical = axis_ == Axis::Vertical;
   const float left = padding_.x, right = padding_.y, top = padding_.z, bottom = padding_.w;
@@ -45,13 +57,16 @@ void LayoutGroup::Arrange() {
     run += vertical ? sizes.back().y : sizes.back().x;
   }
   if (!children.empty()) run += spacing_ * static_cast<float>(children.size() - 1);
-  if (fitContent_)
-    self->SetSizeWithCurrentAnchors(vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal,
-                                    run + (vertical ? top + bottom : left + right));
+  if (fitContent_) {
+    const auto axis = vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
+    const float length = run + (vertical ? top + bottom : left + right);
+    if ((vertical ? self->size().y : self->size().x) != length) self->SetSizeWithCurrentAnchors(axis, length);
+  }
 
   const Vector2 size = self->size();
   const Vector2 inner{size.x - left - right, size.y - top - bottom};
   const Vector2 align = AlignmentFraction(childAlignment_);
+  const Vector2 corner{0, 1};
   // Offsets from the upper-left corner: x grows to the right, y downwards.
   float along = vertical ? top + (inner.y - run) * align.y : left + (inner.x - run) * align.x;
   for (std::size_t i = 0; i < children.size(); ++i) {
@@ -61,9 +76,11 @@ void LayoutGroup::Arrange() {
     const float x = vertical ? left + (inner.x - s.x) * align.x : along;
     const float y = vertical ? along : top + (inner.y - s.y) * align.y;
     const Vector2 pivot = r.pivot();
-    r.SetAnchors({0, 1}, {0, 1});
-    r.SetSizeDelta(s);
-    r.SetAnchoredPosition({x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y});
+    const Vector2 position{x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y};
+    // Only what changed is set: a list that stays put costs one look at each row.
+    if (r.anchorMin() != corner || r.anchorMax() != corner) r.SetAnchors(corner, corner);
+    if (r.sizeDelta() != s) r.SetSizeDelta(s);
+    if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
     along += (vertical ? s.y : s.x) + spacing_;
   }
 }

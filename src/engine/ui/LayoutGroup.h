@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Vector4.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace Engine {
@@ -45,6 +46,8 @@ class LayoutGroup : public Component {
 
  protected:
   explicit LayoutGroup(Axis axis) : axis_(axis) {}
+  void OnEnable() override;
+  void OnDisable() override;
   template <typename S>
   static void DescribeLayoutGroup(Fields<S>& f) {
     f.Field("padding", &LayoutGroup::padding_)
@@ -61,6 +64,7 @@ class LayoutGroup : public Component {
   TextAlignment childAlignment_ = TextAlignment::UpperLeft;
   bool stretchChildren_ = false;
   bool fitContent_ = false;
+  Handle<RectTransform> attached_;
 };
 
 }  // namespace Engine::Ui

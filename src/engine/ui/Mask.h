@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace Engine {
 template <typename Self>
@@ -7,6 +8,8 @@ class Fields;
 }
 
 namespace Engine::Ui {
+
+class RectTransform;
 
 /// Clips the object's children to its rectangle, for drawing and for the pointer alike (a
 /// progress bar's filler, a scroll view's content). Masks nest: a child of two masks shows only
@@ -19,8 +22,13 @@ class Mask final : public Component {
 
   static void Describe(Fields<Mask>& f);
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   bool showMaskGraphic_ = true;
+  Handle<RectTransform> attached_;
 };
 
 }  // namespace Engine::Ui

@@ -19,43 +19,58 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform().parent();
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parent == cachedParent_)
+    if (RectTransform* cached = cachedParentRect_.Get()) return cached;
+  RectTransform* found = parent->GetComponent<RectTransform>();
+  cachedParent_ = parent;
+  cachedParentRect_ = found;
+  return found;
 }
 
-Vector2 RectTransform::size() const {
-  if (drivingCanvas_) drivingCanvas_->Refresh();
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
   if (drivingCanvas_) return sizeDelta_;
-  RectTransform* parent = parentRect();
-  Vector2 parentSize = parent ? parent->size() : Vector2::zero;
   return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
           parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
-// Where the pivot sits, in the parent's local space, when the anchored position is zero.
-Vector2 RectTransform::ReferencePoint() const {
+Vector2 RectTransform::size() const {
+  if (Canvas* canvas = drivingCanvas_.Get()) {
+    canvas->Refresh();
+    return sizeDelta_;
+  }
   RectTransform* parent = parentRect();
+  return SizeIn(parent ? parent->size() : Vector2::zero);
+}
+
+Vector2 RectTransform::ReferencePointIn(const RectTransform* parent, Vector2 parentSize) const {
   if (!parent) return Vector2::zero;
-  Rect p = parent->rect();
+  Rect p = parent->RectOfSize(parentSize);
   Vector2 lo{p.x + p.width * anchorMin_.x, p.y + p.height * anchorMin_.y};
   Vector2 hi{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
   return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
 }
 
+Vector2 RectTransform::ReferencePoint() const {
+  RectTransform* parent = parentRect();
+  return parent ? ReferencePointIn(parent, parent->size()) : Vector2::zero;
+}
+
 // Takes an outside move of the Transform into the anchored position, then writes the
 // Transform's local x, y from the layout.
-void RectTransform::Sync() {
+void RectTransform::SyncAt(Vector2 referencePoint) {
   Transform& t = transform();
   Vector3 local = t.localPosition();
   if (synced_ && (local.x != written_.x || local.y != written_.y))
     anchoredPosition_ += Vector2(local.x - written_.x, local.y - written_.y);
-  if (drivingCanvas_) {
-    drivingCanvas_->Refresh();
+  if (Canvas* canvas = drivingCanvas_.Get()) {
+    canvas->Refresh();
     local = t.localPosition();
     written_ = {local.x, local.y};
     synced_ = true;
     return;
   }
-  Vector2 target = ReferencePoint() + anchoredPosition_;
+  Vector2 target = referencePoint + anchoredPosition_;
   if (!synced_ || target.x != local.x || target.y != local.y) t.SetLocalPosition({target.x, target.y, local.z});
   written_ = target;
   synced_ = true;
@@ -110,7 +125,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   Sync();
 }
 
-Vector2 RectTransform::offsetMin() { return anchoredPosition() - Vector2(sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y); }
+Vector2 RectTransform::offsetMin() {
+  return anchoredPosition() - Vector2(sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y);
+}
 
 Vector2 RectTransform::offsetMax() {
   return anchoredPosition() + Vector2(sizeDelta_.x * (1.0f - pivot_.x), sizeDelta_.y * (1.0f - pivot_.y));
@@ -153,8 +170,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
   return CornersOf(rect(), transform());
 }
 
-Rect RectTransform::ScreenRectUnsynced() const {
-  auto corners = CornersOf(rect(), transform());
+Rect RectTransform::ScreenRectUnsynced(Vector2 size) const {
+  auto corners = CornersOf(RectOfSize(size), transform());
   Vector2 lo{corners[0].x, corners[0].y}, hi = lo;
   for (const Vector3& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -165,7 +182,7 @@ Rect RectTransform::ScreenRectUnsynced() const {
 
 Rect RectTransform::screenRect() {
   UpdateLayout();
-  return ScreenRectUnsynced();
+  return ScreenRectUnsynced(size());
 }
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -15,6 +16,9 @@ class Fields;
 namespace Engine::Ui {
 
 class Canvas;
+class Graphic;
+class LayoutGroup;
+class Mask;
 
 /// The rectangle of a UI element, laid out in its parent's rectangle.
 ///
@@ -57,7 +61,7 @@ class RectTransform final : public Component {
   /// Width and height in this element's own units (the parent's, before local scale).
   Vector2 size() const;
   /// The rectangle in local space: the pivot is the origin.
-  Rect rect() const { return {-pivot_.x * size().x, -pivot_.y * size().y, size().x, size().y}; }
+  Rect rect() const { return RectOfSize(size()); }
   /// The four corners in world space (screen pixels under a canvas): lower left, upper left,
   /// upper right, lower right.
   std::array<Vector3, 4> GetWorldCorners();
@@ -75,19 +79,38 @@ class RectTransform final : public Component {
 
  private:
   friend class Canvas;
-  friend class UiTreeWalker;  // syncs top-down once per walk instead of per element
+  friend class Graphic;
+  friend class LayoutGroup;
+  friend class Mask;
+  friend class UiTreeWalker;  // lays out top-down once per walk, handing each child its parent's size
+
+  Rect RectOfSize(Vector2 size) const { return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}; }
+  /// The size under a parent of `parentSize` (a canvas's own size when it drives this one).
+  Vector2 SizeIn(Vector2 parentSize) const;
+  /// Where the pivot sits in `parent`'s space (of `parentSize`) when the anchored position is zero.
+  Vector2 ReferencePointIn(const RectTransform* parent, Vector2 parentSize) const;
   Vector2 ReferencePoint() const;
-  void Sync();
-  Rect ScreenRectUnsynced() const;
+  void Sync() { SyncAt(drivingCanvas_ ? Vector2::zero : ReferencePoint()); }
+  void SyncAt(Vector2 referencePoint);
+  Rect ScreenRectUnsynced(Vector2 size) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100.0f, 100.0f};
-  Handle<Canvas> drivingCanvas_;      // a root canvas on this object sets its size and placement
-  bool synced_ = false;               // the Transform has been written from the layout once
-  Vector2 written_;                   // the local x, y last written, to notice outside moves
+  Handle<Canvas> drivingCanvas_;  // a root canvas on this object sets its size and placement
+  bool synced_ = false;           // the Transform has been written from the layout once
+  Vector2 written_;               // the local x, y last written, to notice outside moves
+  // The parent's RectTransform as last found, for the parent Transform it was found under:
+  // layout asks for it on every step up the tree.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Handle<RectTransform> cachedParentRect_;
+  // What else on the object the UI walk needs, kept here by those components while they are
+  // enabled, so that the walk does not search every component of every object.
+  std::vector<Graphic*> graphics_;
+  Mask* mask_ = nullptr;
+  LayoutGroup* group_ = nullptr;
 };
 
 }  // namespace Engine::Ui

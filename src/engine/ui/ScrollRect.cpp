@@ -69,12 +69,16 @@ Vector2 ScrollRect::ClampOffset(const Rect& bounds) const {
   if (movementType_ == MovementType::Unrestricted) return offset;
   Rect v = viewport().rect();
   if (horizontal_) {
-    if (bounds.x > v.x) offset.x = v.x - bounds.x;
-    else if (bounds.xMax() < v.xMax()) offset.x = v.xMax() - bounds.xMax();
+    if (bounds.x > v.x)
+      offset.x = v.x - bounds.x;
+    else if (bounds.xMax() < v.xMax())
+      offset.x = v.xMax() - bounds.xMax();
   }
   if (vertical_) {
-    if (bounds.y > v.y) offset.y = v.y - bounds.y;
-    else if (bounds.yMax() < v.yMax()) offset.y = v.yMax() - bounds.yMax();
+    if (bounds.y > v.y)
+      offset.y = v.y - bounds.y;
+    else if (bounds.yMax() < v.yMax())
+      offset.y = v.yMax() - bounds.yMax();
   }
   return offset;
 }

@@ -84,8 +84,8 @@ class ScrollRect final : public Component,
   float decelerationRate_ = 0.135f;
 
   bool dragging_ = false;
-  Vector2 pointerStart_;    // in the viewport's space
-  Vector2 contentStart_;    // the content's anchored position at the drag's start
+  Vector2 pointerStart_;  // in the viewport's space
+  Vector2 contentStart_;  // the content's anchored position at the drag's start
   Vector2 velocity_;
   Vector2 previousPosition_;
 };

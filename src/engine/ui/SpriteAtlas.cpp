@@ -29,7 +29,8 @@ Vector4 ReadBorder(const DataNode& n) {
 
 const std::string& ReadTexturePath(const DataNode& n) {
   const std::string& path = n.String("the path of a texture under assets/ (a string)");
-  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' || path.find('\\') != std::string::npos)
+  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' ||
+      path.find('\\') != std::string::npos)
     n.Fail("the path of a texture under assets/, such as \"textures/ui/Main.png\" (got " + DataNode::Quote(path) + ")");
   return path;
 }
@@ -57,7 +58,8 @@ Sprite ReadAtlasSprite(const DataNode& n, const std::string& texture, Vector2 si
 
 namespace Engine {
 
-std::shared_ptr<const Ui::SpriteAtlas> AssetKind<const Ui::SpriteAtlas>::Read(const DataNode& root, ReadContext& context,
+std::shared_ptr<const Ui::SpriteAtlas> AssetKind<const Ui::SpriteAtlas>::Read(const DataNode& root,
+                                                                              ReadContext& context,
                                                                               const std::string&) {
   root.Object("a sprite atlas: {\"texture\": ..., \"size\": [w, h], \"sprites\": [...]}");
   root.CheckKeys({"texture", "size", "sprites"}, "a sprite atlas");
@@ -72,8 +74,8 @@ std::shared_ptr<const Ui::SpriteAtlas> AssetKind<const Ui::SpriteAtlas>::Read(co
   for (std::size_t i = 0; i < array.size(); ++i) {
     sprites.push_back(Ui::ReadAtlasSprite(list.At(i), texture, size, context));
     if (!names.insert(sprites.back().name).second)
-      list.At(i).Member("name").Fail("a name no other sprite of the atlas has (" + DataNode::Quote(sprites.back().name) +
-                                     " is taken)");
+      list.At(i).Member("name").Fail("a name no other sprite of the atlas has (" +
+                                     DataNode::Quote(sprites.back().name) + " is taken)");
   }
   return std::make_shared<const Ui::SpriteAtlas>(std::move(texture), size, std::move(sprites));
 }
@@ -91,8 +93,8 @@ Ui::Sprite ValueTraits<Ui::Sprite>::Read(const DataNode& n, ReadContext& context
     if (const Ui::Sprite* s = atlas->GetSprite(name)) return *s;
     std::string known;
     for (const Ui::Sprite& s : atlas->sprites()) known += (known.empty() ? "" : ", ") + s.name;
-    nameNode.Fail("the name of a sprite of the atlas (got " + DataNode::Quote(name) + "; known: " +
-                  (known.empty() ? "none" : known) + ")");
+    nameNode.Fail("the name of a sprite of the atlas (got " + DataNode::Quote(name) +
+                  "; known: " + (known.empty() ? "none" : known) + ")");
   }
   if (!n.Find("texture")) n.Fail(expected);
   n.CheckKeys({"texture", "size", "border"}, "a sprite of a whole texture");

@@ -31,9 +31,9 @@ enum class RadialOrigin : std::uint8_t { Bottom, Right, Top, Left };
 
 /// A rectangle filled with a colour, or with a texture region tinted by the colour.
 struct UiQuad {
-  Rect rect;                    // screen pixels
-  Color color = Color::white;   // multiplies the texel (or is the colour when texture is empty)
-  std::string texture;          // asset path under assets/ ("textures/ui/atlas.png"); empty: plain colour
+  Rect rect;                        // screen pixels
+  Color color = Color::white;       // multiplies the texel (or is the colour when texture is empty)
+  std::string texture;              // asset path under assets/ ("textures/ui/atlas.png"); empty: plain colour
   Rect uv{0.0f, 0.0f, 1.0f, 1.0f};  // normalised texture region, (0,0) the texture's lower-left corner
   // Radial fill for round progress indicators: only the part of the rect swept from radialOrigin
   // through radialFill × 360° is drawn. 1 (the default) draws the whole quad. Horizontal and
@@ -45,20 +45,26 @@ struct UiQuad {
 
 /// Horizontal and vertical placement of text inside its rectangle.
 enum class TextAlignment : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 /// A label: UTF-8 text laid out inside rect.
 struct UiText {
-  Rect rect;                   // screen pixels; the text is aligned within it
-  std::string text;            // UTF-8; '\n' breaks lines
-  std::string font;            // asset path under assets/ ("fonts/Main.ttf"); empty: the default font
-  float fontSize = 32.0f;      // pixels (line height), canvas scale applied
+  Rect rect;               // screen pixels; the text is aligned within it
+  std::string text;        // UTF-8; '\n' breaks lines
+  std::string font;        // asset path under assets/ ("fonts/Main.ttf"); empty: the default font
+  float fontSize = 32.0f;  // pixels (line height), canvas scale applied
   Color color = Color::black;
   TextAlignment alignment = TextAlignment::UpperLeft;
-  bool wrap = true;            // break lines at word boundaries to fit rect.width
+  bool wrap = true;  // break lines at word boundaries to fit rect.width
 };
 
 /// Start clipping everything that follows to rect (a UI mask); see the nesting rule above.
@@ -73,7 +79,7 @@ using UiDrawCommand = std::variant<UiQuad, UiText, UiPushClip, UiPopClip>;
 
 /// One frame of UI drawing commands for the renderer (see the contract above).
 struct UiDrawList {
-  int screenWidth = 0;   // the screen size the list was built for, pixels
+  int screenWidth = 0;  // the screen size the list was built for, pixels
   int screenHeight = 0;
   std::vector<UiDrawCommand> commands;
 

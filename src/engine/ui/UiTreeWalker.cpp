@@ -14,34 +14,31 @@ namespace Engine::Ui {
 void UiTreeWalker::Walk(const std::vector<Canvas*>& canvases, Visitor& visitor) {
   for (Canvas* canvas : canvases) {
     canvas->Refresh();
-    WalkObject(canvas->transform(), visitor, nullptr);
+    WalkObject(canvas->transform(), visitor, nullptr, nullptr, Vector2::zero);
   }
 }
 
-void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip) {
+void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip, const RectTransform* parent,
+                              Vector2 parentSize) {
   GameObject& object = t.gameObject();
   if (!object.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
-  Mask* mask = nullptr;
-  LayoutGroup* group = nullptr;
-  for (const auto& c : object.components()) {
-    if (auto* r = dynamic_cast<RectTransform*>(c.get()))
-      rect = r;
-    else if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled())
-      mask = m;
-    else if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled())
-      group = g;
-  }
+  for (const auto& c : object.components())
+    if ((rect = dynamic_cast<RectTransform*>(c.get()))) break;
   if (!rect) return;
-  rect->Sync();
-  if (group) group->Arrange();  // may resize this rectangle (fitContent) and moves the children
-  const Vector2 size = rect->size();
+  // Each child is given its parent's size: no element looks up the tree for it.
+  rect->SyncAt(rect->ReferencePointIn(parent, parentSize));
+  Vector2 size = rect->SizeIn(parentSize);
+  if (rect->group_) {
+    rect->group_->Arrange();  // may resize this rectangle (fitContent) and moves the children
+    size = rect->SizeIn(parentSize);
+  }
   const bool hasArea = size.x > 0.0f && size.y > 0.0f;
-  const Rect screen = rect->ScreenRectUnsynced();
-  if (hasArea && (!mask || mask->showMaskGraphic())) {
+  const Rect screen = rect->ScreenRectUnsynced(size);
+  Mask* mask = rect->mask_;
+  if (hasArea && !rect->graphics_.empty() && (!mask || mask->showMaskGraphic())) {
     const float pixelsPerUnit = std::abs(t.lossyScale().y);
-    for (const auto& c : object.components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) visitor.OnGraphic(*g, screen, pixelsPerUnit, clip);
+    for (Graphic* g : rect->graphics_) visitor.OnGraphic(*g, screen, pixelsPerUnit, clip);
   }
   Rect inner;
   if (mask) {
@@ -49,7 +46,7 @@ void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip) 
     clip = &inner;
     visitor.OnPushClip(inner);
   }
-  for (Transform* child : t.children()) WalkObject(*child, visitor, clip);
+  for (Transform* child : t.children()) WalkObject(*child, visitor, clip, rect, size);
   if (mask) visitor.OnPopClip();
 }
 

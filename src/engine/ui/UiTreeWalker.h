@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace Engine::Ui {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 /// Visits the graphics of the given canvases in drawing order, back to front: canvases in the
 /// order given, then each tree depth first, an object's graphics before its children, siblings
@@ -32,7 +34,8 @@ class UiTreeWalker {
   static void Walk(const std::vector<Canvas*>& canvases, Visitor& visitor);
 
  private:
-  static void WalkObject(Transform& t, Visitor& visitor, const Rect* clip);
+  static void WalkObject(Transform& t, Visitor& visitor, const Rect* clip, const RectTransform* parent,
+                         Vector2 parentSize);
 };
 
 }  // namespace Engine::Ui

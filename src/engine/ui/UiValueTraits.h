@@ -19,7 +19,8 @@ template <>
 struct AssetKind<const Ui::SpriteAtlas> {
   static std::string What() { return "sprite atlas"; }
   static std::vector<std::string> Folders() { return {"textures"}; }
-  static std::shared_ptr<const Ui::SpriteAtlas> Read(const DataNode& root, ReadContext& context, const std::string& path);
+  static std::shared_ptr<const Ui::SpriteAtlas> Read(const DataNode& root, ReadContext& context,
+                                                     const std::string& path);
 };
 
 /// A rectangle: [x, y, width, height].
@@ -58,8 +59,10 @@ constexpr auto EnumNames(TextAlignment) {
 }
 
 constexpr auto EnumNames(RadialOrigin) {
-  return std::to_array<EnumName<RadialOrigin>>(
-      {{RadialOrigin::Bottom, "Bottom"}, {RadialOrigin::Right, "Right"}, {RadialOrigin::Top, "Top"}, {RadialOrigin::Left, "Left"}});
+  return std::to_array<EnumName<RadialOrigin>>({{RadialOrigin::Bottom, "Bottom"},
+                                                {RadialOrigin::Right, "Right"},
+                                                {RadialOrigin::Top, "Top"},
+                                                {RadialOrigin::Left, "Left"}});
 }
 
 }  // namespace Engine::Ui

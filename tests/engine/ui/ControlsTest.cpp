@@ -77,7 +77,7 @@ TEST_F(ScrollFixture, NormalizedPositionPlacesTheContent) {
 
 TEST_F(ScrollFixture, WithInertiaTheContentGlidesOnAndStopsAtTheEdge) {
   scroll.SetInertia(true);
-  Drag({540, 770}, {540, 1370}, 6);  // 100 units a frame, 6000 a second
+  Drag({540, 770}, {540, 1370}, 6);               // 100 units a frame, 6000 a second
   float released = content.anchoredPosition().y;  // the drag moved it 500, the release frame glides
   EXPECT_GT(released, 500);
   Frame();

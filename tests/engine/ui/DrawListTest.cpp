@@ -41,7 +41,7 @@ TEST_F(UiFixture, TheDrawListIsBackToFrontInScreenPixelsWithMasksAsClips) {
   EXPECT_EQ(list.screenWidth, 540);
   EXPECT_EQ(list.screenHeight, 960);
   EXPECT_EQ(Describe(list), (std::vector<std::string>{
-                                "quad 0 0 540 960",    // background
+                                "quad 0 0 540 960",     // background
                                 "quad 170 470 200 20",  // the bar
                                 "push 170 470 200 20",
                                 "quad 170 470 300 20",  // the filler, clipped by the renderer
@@ -87,8 +87,9 @@ TEST_F(UiFixture, FilledAndSlicedImagesAreCutUpForTheRenderer) {
        {}},
       {"sliced",
        [](Image& i) { i.SetType(Image::Type::Sliced); },
-       {"quad 440 860 16 16", "quad 456 860 168 16", "quad 624 860 16 16", "quad 440 876 16 168", "quad 456 876 168 168",
-        "quad 624 876 16 168", "quad 440 1044 16 16", "quad 456 1044 168 16", "quad 624 1044 16 16"},
+       {"quad 440 860 16 16", "quad 456 860 168 16", "quad 624 860 16 16", "quad 440 876 16 168",
+        "quad 456 876 168 168", "quad 624 876 16 168", "quad 440 1044 16 16", "quad 456 1044 168 16",
+        "quad 624 1044 16 16"},
        {0, 0, 0.0625f, 0.0625f}},
   };
   for (const Case& c : cases) {

@@ -75,7 +75,8 @@ TEST_F(UiFixture, TheCanvasScalesFromTheReferenceResolutionToTheScreen) {
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
     EXPECT_NEAR(canvas.rectTransform().size().x, c.canvasSize.x, 1e-2f);
     EXPECT_NEAR(canvas.rectTransform().size().y, c.canvasSize.y, 1e-2f);
-    ExpectRect(canvas.rectTransform().screenRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)}, 1e-2f);
+    ExpectRect(canvas.rectTransform().screenRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)},
+               1e-2f);
     ExpectRect(corner.screenRect(), c.corner, 1e-2f);
   }
 }
@@ -151,7 +152,8 @@ TEST_F(UiFixture, AHorizontalGroupCentresAShortRun) {
   std::vector<RectTransform*> made;
   for (int i = 0; i < 3; ++i) made.push_back(&MakeRect(dots, "Dot", {0, 0}, {40, 40}));
   Frame();  // the UI's own pass lays the group out
-  for (int i = 0; i < 3; ++i) ExpectRect(made[i]->screenRect(), {460.0f + 60.0f * i, 940, 40, 40});  // a run of 160 in 400
+  for (int i = 0; i < 3; ++i)
+    ExpectRect(made[i]->screenRect(), {460.0f + 60.0f * i, 940, 40, 40});  // a run of 160 in 400
 }
 
 }  // namespace

@@ -51,7 +51,13 @@ TEST_F(RaycastFixture, InactiveDisabledAndNonTargetGraphicsLetThePointerThrough)
        }},
       {"disabled image", [&] { frontImage.SetEnabled(false); }, [&] { frontImage.SetEnabled(true); }},
       {"not a raycast target", [&] { frontImage.SetRaycastTarget(false); }, [&] { frontImage.SetRaycastTarget(true); }},
-      {"zero size", [&] { front.SetSizeDelta({0, 200}); }, [&] { front.SetSizeDelta({200, 200}); }},
+      {"zero size",
+       [&] {
+         front.SetSizeDelta({0, 200});
+       },
+       [&] {
+         front.SetSizeDelta({200, 200});
+       }},
       {"disabled canvas", [&] { canvas.SetEnabled(false); }, [&] { canvas.SetEnabled(true); }},
   };
   for (const Case& c : cases) {
@@ -79,7 +85,7 @@ TEST_F(RaycastFixture, MasksClipWhatThePointerCanHitBelowThem) {
   window.gameObject().AddComponent<Mask>();
   front.transform().SetParent(&window.transform(), true);
   EXPECT_EQ(Hit({600, 960}), "Front");
-  EXPECT_EQ(Hit(frontOnly), "none");  // outside the window, though inside Front
+  EXPECT_EQ(Hit(frontOnly), "none");   // outside the window, though inside Front
   EXPECT_EQ(Hit({520, 960}), "Back");  // Front's clipped part no longer covers Back
 }
 
