@@ -1,0 +1,42 @@
+#include "app/composition/GameRegistry.h"
+
+#include "app/composition/GameSceneInstaller.h"
+#include "app/composition/ProjectInstaller.h"
+#include "app/composition/SettingsInstaller.h"
+#include "app/utils/RegisterUtilsComponents.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EngineComponents.h"
+#include "engine/data/InstallerRegistry.h"
+#include "engine/data/ResourceStore.h"  // defines how installer fields load their assets
+#include "game/player/PlayerComponents.h"
+#include "game/player/camera/RegisterCameraComponents.h"
+#include "game/scales/RegisterScalesComponents.h"
+#include "game/session/GameSavesInstaller.h"
+#include "game/session/RegisterSessionComponents.h"
+#include "shared/profile/UserProfileInstaller.h"
+#include "shared/save/SaveSystemInstaller.h"
+#include "ui/widgets/RegisterWidgetComponents.h"
+
+namespace Game::Installers {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+  Engine::RegisterEngineComponents(registry);
+  Game::RegisterSessionComponents(registry);
+  Game::Player::RegisterPlayerComponents(registry);
+  Game::Player::RegisterCameraComponents(registry);
+  Game::Scales::RegisterScalesComponents(registry);
+  UI::Widgets::RegisterWidgetComponents(registry);
+  ::Common::RegisterUtilsComponents(registry);
+}
+
+void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
+  registry.Register<QuorlinCommon::SaveSystem::SaveSystemInstaller>("SaveSystemInstaller");
+  registry.Register<QuorlinCommon::UserProfile::UserProfileInstaller>("UserProfileInstaller");
+  registry.Register<Game::Saves::GameSavesInstaller>("GameSavesInstaller");
+  registry.Register<SettingsInstaller>("SettingsInstaller");
+  registry.Register<ProjectInstaller>("ProjectInstaller");
+  registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
+  registry.Register<GameSceneInstaller>("GameSceneInstaller");
+}
+
+}  // namespace Game::Installers

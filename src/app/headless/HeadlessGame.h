@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/input/ReplayFile.h"
+
+namespace App {
+
+struct HeadlessOptions {
+  std::filesystem::path assetsRoot;
+  std::optional<int> level;               // set the saved level number first
+  std::optional<Engine::ReplayFile> replay;  // the pointer input; none: nobody touches the screen
+  std::optional<double> quitAfter;        // game seconds; the run stops there at the latest
+};
+
+struct HeadlessResult {
+  std::string reportJson;
+  bool finished = false;  // the level ended (victory or loss) before the time limit
+};
+
+/// Plays the game scene without a window at a fixed 60 frames per second on a simulated clock:
+/// the project context and the game scene load from their files, the saved level is built, the
+/// replay's pointer drives it, and the run stops at the level's end report (or the time limit).
+/// Then it shuts down as a quit does: every registered record is saved. Designer-data faults
+/// are raised as Engine::DataError; the same options always give the same report.
+HeadlessResult RunHeadless(const HeadlessOptions& options);
+
+/// Without --quit-after a run stops after this much game time, so it never hangs.
+inline constexpr double kDefaultTimeLimit = 600.0;
+
+}  // namespace App
