@@ -6,6 +6,7 @@
 //   render_sample [--out FILE] [--seconds S] [--window WxH] [--fps N] [--es]
 //
 // --fps 0 (the default) runs as fast as the machine allows; --es asks for OpenGL ES 3.0.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -200,8 +201,21 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "frame %ld  %.0f fps", driver.frames(), driver.averageFps());
     renderer.DrawScreenText(line, {12.0f, static_cast<float>(window.drawableHeight()) - 12.0f}, 28.0f, Color::white);
   });
+  // The steady rate leaves out the first half second (shader compiles, the font bake).
+  using Clock = std::chrono::steady_clock;
+  long steadyFrames = -1;
+  Clock::time_point steadyStart;
+  runtime.loop().AddHook(FramePhase::Update, 0, [&] {
+    if (steadyFrames < 0 && Time::unscaledTime() >= 0.5f) {
+      steadyFrames = driver.frames();
+      steadyStart = Clock::now();
+    }
+  });
   driver.Run();
-  std::printf("render_sample: %ld frames, %.1f fps, video driver %s, %s\n", driver.frames(), driver.averageFps(),
-              window.videoDriver().c_str(), renderer.backend().Describe().c_str());
+  double steadySeconds = std::chrono::duration<double>(Clock::now() - steadyStart).count();
+  double steadyFps = steadyFrames >= 0 && steadySeconds > 0 ? (driver.frames() - steadyFrames) / steadySeconds : 0.0;
+  std::printf("render_sample: %ld frames, %.1f fps overall, %.1f fps after the first half second, video driver %s, %s\n",
+              driver.frames(), driver.averageFps(), steadyFps, window.videoDriver().c_str(),
+              renderer.backend().Describe().c_str());
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -103,6 +104,7 @@ void Window::Open(WindowOptions options) {
   contextAlive_ = std::make_shared<bool>(true);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   quitRequested_ = false;
+  offscreen_ = videoDriver() == "offscreen";
   UpdateSizes();
   Log::Info("Window " + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) + ", video driver " +
             videoDriver());
@@ -189,7 +191,11 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  SDL_GL_SwapWindow(window_);
+  // Offscreen, swapping waits for nothing, and the CPU would queue frame after frame far ahead of
+  // the software rasteriser; finishing each frame keeps the game in step with what is drawn.
+  if (offscreen_) glFinish();
 }
 
 }  // namespace Engine

@@ -51,7 +51,7 @@ class Window {
 
   /// Handles every pending window-system event: quit, focus, pause, size, pointer and touches.
   void PumpEvents();
-  /// Shows the frame drawn since the last call.
+  /// Shows the frame drawn since the last call (offscreen: waits until it is drawn).
   void Present();
 
   bool quitRequested() const { return quitRequested_; }
@@ -91,6 +91,7 @@ class Window {
   bool focused_ = true;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool offscreen_ = false;
 };
 
 }  // namespace Engine
