@@ -73,7 +73,7 @@ void RenderSystem::BuildCamera(Camera& camera, CameraPass& pass) {
   pass.view = camera.worldToCameraMatrix();
   pass.projection = camera.projectionMatrix();
   pass.position = camera.transform().position();
-  if (camera.clearFlags == CameraClearFlags::Skybox) pass.skybox = RenderSettings::skybox();
+  pass.skybox = camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox() : nullptr;
   pass.draws.clear();
   for (Renderer* r : renderers_) {
     if (!r->isActiveAndEnabled()) continue;

@@ -24,7 +24,8 @@ void FrameDriver::Step() {
     start_ = last_ = now;
   }
   // The first frame runs with the target frame time: there is no previous frame to measure.
-  double delta = frames_ == 0 ? 1.0 / std::max(targetFrameRate_, 60) : std::chrono::duration<double>(now - last_).count();
+  double delta = frames_ == 0 ? 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60)
+                             : std::chrono::duration<double>(now - last_).count();
   delta = std::clamp(delta, 0.0, kMaxDelta);
   last_ = now;
 

@@ -84,6 +84,10 @@ TEST_F(RenderSystemTest, CamerasDrawByDepthAndOnlySkyboxCamerasGetTheSkybox) {
   EXPECT_EQ(frame.cameras[0].skybox, sky);
   EXPECT_EQ(frame.cameras[1].skybox, nullptr);
   EXPECT_EQ(frame.cameras[1].clearFlags, CameraClearFlags::Depth);
+  // A camera switched to a solid colour loses the sky in the next frame.
+  main.clearFlags = CameraClearFlags::SolidColor;
+  runtime.loop().RunFrames(1);
+  EXPECT_EQ(renderer.lastFrame().cameras[0].skybox, nullptr);
 }
 
 TEST_F(RenderSystemTest, TheFirstActiveLightLightsTheFrame) {
