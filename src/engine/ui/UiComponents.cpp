@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Mask>("Mask");
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registry.Register<HorizontalScrollSnap>("HorizontalScrollSnap");
 }
 
 }  // namespace Engine::Ui

@@ -8,9 +8,10 @@ namespace Engine::Ui {
 
 /// Registers the UI components under their class names, so that UI templates (assets/ui/) can
 /// hold them: "RectTransform", "Canvas", "Image", "Text", "Button", "Toggle", "ToggleGroup",
-/// "Slider", "ScrollRect", "Mask", "VerticalLayoutGroup", "HorizontalLayoutGroup". Their
-/// designer fields are listed at each class's Describe. A window as a template, ui/Windows/Lose.json
-/// (paths in references are from the template's root; sprites name an atlas in textures/):
+/// "Slider", "ScrollRect", "Mask", "VerticalLayoutGroup", "HorizontalLayoutGroup",
+/// "HorizontalScrollSnap". Their designer fields are listed at each class's Describe. A window as a
+/// template, ui/Windows/Lose.json (paths in references are from the template's root; sprites name
+/// an atlas in textures/):
 ///
 ///     {"name": "LoseWindow",
 ///      "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],

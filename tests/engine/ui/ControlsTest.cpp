@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -212,6 +213,64 @@ TEST_F(SliderFixture, GrabbingTheHandleKeepsItsOffsetAndTheRangeShapesTheValue) 
   slider.SetInteractable(false);
   Tap({700, 960});
   EXPECT_EQ(slider.value(), 8);
+}
+
+// Three pages in a pager 600 wide (x 240..840).
+struct PagerFixture : UiFixture {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& view = MakeImage(canvas, "Pager", {0, 0}, {600, 400});
+  RectTransform& content = MakeRect(view, "Content", {0, 0}, {0, 0});
+  ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
+  HorizontalScrollSnap* pager = nullptr;
+  std::vector<int> changes;
+
+  PagerFixture() {
+    scroll.SetContent(&content);
+    pager = &view.gameObject().AddComponent<HorizontalScrollSnap>();
+    pager->OnSelectionPageChangedEvent.Join([this](int page) { changes.push_back(page); });
+    for (int i = 0; i < 3; ++i) {
+      GameObject& page = GameObject::Create("Page" + std::to_string(i));
+      page.AddComponent<RectTransform>();
+      pager->AddChild(page);
+    }
+  }
+  void Settle() {
+    for (int i = 0; i < 120; ++i) Frame();
+  }
+};
+
+TEST_F(PagerFixture, ASwipeTurnsOnePageAndAShortDragSettlesBack) {
+  Settle();
+  EXPECT_EQ(pager->pageCount(), 3);
+  EXPECT_EQ(content.size().x, 1800);
+
+  Drag({700, 960}, {400, 960});  // 300 to the left, more than a fifth of a page
+  Settle();
+  EXPECT_EQ(pager->currentPage(), 1);
+  EXPECT_FLOAT_EQ(content.anchoredPosition().x, -600);
+  Drag({700, 960}, {640, 960});  // not far enough
+  Settle();
+  EXPECT_EQ(pager->currentPage(), 1);
+  EXPECT_FLOAT_EQ(content.anchoredPosition().x, -600);
+  Drag({300, 960}, {800, 960});  // back
+  Settle();
+  EXPECT_EQ(pager->currentPage(), 0);
+  EXPECT_EQ(changes, (std::vector<int>{1, 0}));
+}
+
+TEST_F(PagerFixture, PagesCanBeChosenAndAllTakenOut) {
+  pager->GoToScreen(7);  // clamped to the last page
+  Settle();
+  EXPECT_EQ(pager->currentPage(), 2);
+  EXPECT_FLOAT_EQ(content.anchoredPosition().x, -1200);
+  GameObject* last = &content.transform().GetChild(2)->gameObject();
+  ExpectRect(last->GetComponent<RectTransform>()->screenRect(), {240, 760, 600, 400});
+
+  pager->RemoveAllChildren();
+  EXPECT_EQ(pager->pageCount(), 0);
+  EXPECT_EQ(pager->currentPage(), 0);
+  EXPECT_EQ(last->transform().parent(), nullptr);
+  EXPECT_EQ(changes, (std::vector<int>{2, 0}));
 }
 
 }  // namespace
