@@ -243,6 +243,20 @@ TEST_F(JumpUsingStickTest, ADeadZoneDuringTheStretchKillsWithAShakeAndTheCameraS
   EXPECT_TRUE(stickAnimator().IsInState("Shake"));
 }
 
+TEST_F(JumpUsingStickTest, DestroyingTheCharacterMidVaultTakesThePlantedStickToo) {
+  EnterStretch();
+  PoleUp();
+  Vault();
+  const Handle<StickView> pole(view().StickView());
+  const Handle<PlayerView> character(view());
+  ASSERT_EQ(StickParent(), nullptr);
+  container().Ticks().Remove(*player);
+  player->DestroyPlayer();
+  Frame();
+  EXPECT_FALSE(pole);
+  EXPECT_FALSE(character);
+}
+
 TEST(JumpUsingStickAngle, ThePlantingAngleIsTheAngleAtTheHand) {
   struct {
     Vector3 first, hand, ground;

@@ -5,6 +5,7 @@
 #include "PlayerFixture.h"
 #include "engine/core/Log.h"
 #include "game/session/GiveObject.h"
+#include "game/session/Obstacle.h"
 
 namespace PlayerTest {
 namespace {
@@ -240,6 +241,29 @@ TEST_F(PlayerControllerTest, GroundRegainedWithinTheSecondStillGetsItsFallCheck)
   EXPECT_EQ(state(), PlayerBehaviourType::FalingDeath) << "no rails under the stick";
   EXPECT_FALSE(camera->CanMove());
   Simulate(1.5f);
+  EXPECT_EQ(fails, 1);
+}
+
+// Walls as the level builds them: a trigger box with an Obstacle, unit-sized and scaled.
+TEST_F(PlayerControllerTest, RunningPastAWallCutsTheStickAndRunningIntoOneKills) {
+  CreateFloor();
+  auto wall = [this](Vector3 at, float width) {
+    GameObject& go = CreateObject("Wall", at);
+    go.transform().SetLocalScale({width, 2.0f, 0.5f});
+    go.AddComponent<BoxCollider>().SetTrigger(true);
+    go.AddComponent<Game::Level::Objects::Obstacle>();
+  };
+  wall({2.2f, 1.0f, 3.0f}, 1.0f);  // beside the track: only the stick's right end reaches into it
+  wall({0.0f, 1.0f, 8.0f}, 1.0f);  // across the track
+  Start();
+  while (position().z < 4.0f) Frame();
+  EXPECT_EQ(state(), PlayerBehaviourType::Walk);
+  EXPECT_NEAR(view().StickScale().x, 3.7f, 1e-3f);
+  EXPECT_NEAR(view().StickView().Collider().bounds().max.x, 1.7f, 1e-3f) << "cut at the wall's face";
+  while (state() == PlayerBehaviourType::Walk && position().z < 9.0f) Frame();
+  EXPECT_EQ(state(), PlayerBehaviourType::Death);
+  EXPECT_NEAR(view().StickScale().x, 3.7f, 1e-3f) << "a wall in the middle does not cut";
+  Simulate(3.1f);
   EXPECT_EQ(fails, 1);
 }
 
