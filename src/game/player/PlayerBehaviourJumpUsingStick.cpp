@@ -69,6 +69,7 @@ struct PlayerBehaviourJumpUsingStick::State {
 
 // The steps of the stretch work on the shared state, so that tweens and delays started by the
 // behaviour find it even after the behaviour object was dropped.
+namespace {
 namespace JumpSteps {
 
 using StatePtr = std::shared_ptr<PlayerBehaviourJumpUsingStick::State>;
@@ -239,6 +240,7 @@ void EndJump(const StatePtr& s) {
 }
 
 }  // namespace JumpSteps
+}  // namespace
 
 PlayerBehaviourJumpUsingStick::PlayerBehaviourJumpUsingStick(Views::PlayerView& playerView,
                                                              Settings::PlayerSettings& playerSettings,

@@ -41,12 +41,14 @@ PlayerController::PlayerController(std::shared_ptr<Behaviours::PlayerBehaviourFa
 
 // A controller dropped with its character still standing must not be called back by it.
 PlayerController::~PlayerController() {
-  if (Views::PlayerView* view = playerView.Get()) {
-    if (view->groundChecker) view->groundChecker->OnGroundChanged.LeaveAll(this);
-    if (view->pTriggerHandler) view->pTriggerHandler->OnOtherTriggered.LeaveAll(this);
-    if (view->sTriggerHandler) view->sTriggerHandler->OnOtherTriggered.LeaveAll(this);
-  }
+  if (Views::PlayerView* view = playerView.Get()) StopListening(*view);
   if (stickController) stickController->Dispose();
+}
+
+void PlayerController::StopListening(Views::PlayerView& view) {
+  if (view.groundChecker) view.groundChecker->OnGroundChanged.LeaveAll(this);
+  if (view.pTriggerHandler) view.pTriggerHandler->OnOtherTriggered.LeaveAll(this);
+  if (view.sTriggerHandler) view.sTriggerHandler->OnOtherTriggered.LeaveAll(this);
 }
 
 bool PlayerController::HasLiveView() const {
@@ -145,9 +147,7 @@ void PlayerController::DestroyPlayer() {
     Engine::GameObject& stick = view->StickView().gameObject();
     if (!stick.transform().IsChildOf(view->transform())) Engine::Destroy(&stick);
   }
-  if (view->groundChecker) view->groundChecker->OnGroundChanged.LeaveAll(this);
-  if (view->pTriggerHandler) view->pTriggerHandler->OnOtherTriggered.LeaveAll(this);
-  if (view->sTriggerHandler) view->sTriggerHandler->OnOtherTriggered.LeaveAll(this);
+  StopListening(*view);
   Engine::Destroy(&view->gameObject());
   playerView.Reset();
 }

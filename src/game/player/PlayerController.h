@@ -108,6 +108,8 @@ class PlayerController final : public Engine::Di::ITickable,
   /// controller is gone by then.
   void Delayed(float delay, void (PlayerController::*action)());
   void RaiseFail() { OnFail.Invoke(); }
+  /// Leaves the character's ground checker and trigger receivers.
+  void StopListening(Views::PlayerView& view);
   bool HasLiveView() const;
 
   std::shared_ptr<Behaviours::PlayerBehaviourFactory> behaviourFactory;
