@@ -4,22 +4,29 @@
 #include "engine/core/Color.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace Engine {
+class TextMesh;
+}
 
 namespace UI::Widgets {
 
-/// The root component of a floating text's template: the text and its colour.
-///
-/// The engine has no world-space text label yet, so the view keeps the values itself; when one
-/// exists, the designer field `textMesh` will point at it and the setters will forward to it.
+/// The root component of a floating text's template: the text and its colour, shown by the
+/// world-space label `textMesh`. Without a label (a template that has none) the view keeps the
+/// values itself, so the game reads the same either way.
 class FloatingTextView final : public Engine::Component {
  public:
-  Engine::Color Color() const { return color_; }
-  void SetColor(Engine::Color color) { color_ = color; }
-  const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  Engine::Color Color() const;
+  void SetColor(Engine::Color color);
+  const std::string& Text() const;
+  void SetText(std::string text);
 
-  /// No designer fields yet (see the class comment).
-  static void Describe(Engine::Fields<FloatingTextView>&) {}
+  /// Designer field: "textMesh", the label (a TextMesh of the template).
+  static void Describe(Engine::Fields<FloatingTextView>& f);
+
+  // Designer field.
+  Engine::Handle<Engine::TextMesh> textMesh;
 
  private:
   Engine::Color color_ = Engine::Color::white;

@@ -176,3 +176,14 @@ TEST_F(GameControllerTest, AnEmptyLevelListCannotStartASession) {
   Compose();
   EXPECT_THROW(Session(), Engine::Error);
 }
+
+TEST_F(GameControllerTest, RebuildingTwiceStillWaitsForOnePress) {
+  PutLevels(1);
+  Compose();
+  Listen();
+  Session().RestartLevel();
+  Session().RestartLevel();
+  Press();
+  EXPECT_EQ(analytics_.startLevels, 1);
+  EXPECT_EQ(events_, (std::vector<std::string>{"restart", "restart", "start"}));
+}

@@ -19,6 +19,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/TextMesh.h"
 #include "game/player/camera/CameraLinker.h"
 #include "game/session/CoinObject.h"
 #include "game/session/LevelReward.h"
@@ -79,7 +81,10 @@ class PickupTest : public PhysicsTestContext {
     UI::Widgets::RegisterWidgetComponents(components_);
     files_->Set("templates/Coin.json", kCoin);
     files_->Set("animations/Coin.json", kCoinAnimator);
-    files_->Set("templates/FloatingText.json", R"({"components": [{"type": "FloatingTextView"}]})");
+    RegisterRenderComponents(components_);
+    files_->Set("templates/FloatingText.json", R"({"components": [
+      {"type": "TextMesh", "fields": {"anchor": "MiddleCenter"}},
+      {"type": "FloatingTextView", "fields": {"textMesh": ""}}]})");
     textSettings_.Lifetime = 10.0f;
     textSettings_.Prefab = AssetRef<const TemplateDef>("FloatingText", store_.LoadTemplate("FloatingText"));
 
@@ -149,6 +154,10 @@ TEST_F(PickupTest, ACoinTheStickTouchesIsTakenAndPaidOnlyWhenItsIconArrives) {
   EXPECT_FALSE(coin.selfCollider->enabled());
   EXPECT_EQ(coin.animator->currentStateName(), "Taken");
   EXPECT_EQ(Texts(), (std::vector<std::string>{"+2.5"}));
+  auto* label = runtime.scenes().ActiveOrDefault().FindObjectOfType<TextMesh>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "+2.5");  // what the player sees
+  EXPECT_EQ(label->transform().position(), Vector3(1.5f, 2.0f, 2.0f));  // yOffsetFT 1 above the coin
   EXPECT_EQ(haptics_->Pulses(), (std::vector<HapticTypes>{HapticTypes::LightImpact}));
   ASSERT_EQ(flights_.size(), 1u);
   const Vector3 expected = camera_->WorldToScreenPoint({1.5f, 1.0f, 2.0f});

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/EngineComponents.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/physics/PhysicsTestContext.h"
+#include "game/session/CoinObject.h"
 #include "game/session/DeadZone.h"
 #include "game/session/FinishJumpUsingStickZone.h"
 #include "game/session/FinishZone.h"
 #include "game/session/GiveObject.h"
 #include "game/session/Obstacle.h"
+#include "game/session/RegisterSessionComponents.h"
 #include "game/session/RoofJumpZone.h"
 #include "game/session/StartJumpUsingStickZone.h"
 #include "game/session/TriggerHandler.h"
@@ -183,4 +187,42 @@ TEST_F(TriggerDispatchTest, FloatingTextsVanishAfterTheirLifetime) {
 TEST_F(TriggerDispatchTest, APickupThatWasNotInjectedSaysSo) {
   auto& pickup = Place<Game::Level::Objects::GiveObject>("Pickup", {0.0f, 1.0f, 2.0f});
   EXPECT_THROW(pickup.ShowFT("+1"), Engine::Error);
+}
+
+TEST_F(TriggerDispatchTest, EveryLevelObjectCanBeWrittenInALevelFileWithItsDesignerFields) {
+  RegisterEngineComponents(components_);
+  Game::RegisterSessionComponents(components_);
+  auto object = [](const std::string& type, const std::string& fields) {
+    return R"({"name": ")" + type + R"(", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}},
+      {"type": ")" + type + R"(", "fields": {"selfCollider": ")" + type + "\"" + fields + "}}]}";
+  };
+  files_->Set("levels/Objects.json", "{\"children\": [" + object("Obstacle", "") + ", " +
+                                         object("GiveObject", R"(, "yOffsetFT": 2, "AdditiveScaleX": 1.5)") + ", " +
+                                         object("CoinObject", R"(, "yOffsetFT": 1, "reward": 3)") + ", " +
+                                         object("DeadZone", "") + ", " + object("FinishZone", "") + ", " +
+                                         object("RoofJumpZone", "") + ", " + object("StartJumpUsingStickZone", "") +
+                                         ", " + object("FinishJumpUsingStickZone", "") + "]}");
+  GameObject& level = Instantiate(*store_.LoadTemplate("Objects"));
+  const std::vector<std::pair<std::string, TriggerType>> kinds = {
+      {"Obstacle", TriggerType::ObstacleObject},
+      {"GiveObject", TriggerType::GiveObject},
+      {"CoinObject", TriggerType::CoinObject},
+      {"DeadZone", TriggerType::DeadZone},
+      {"FinishZone", TriggerType::FinishZone},
+      {"RoofJumpZone", TriggerType::RoofJumpZone},
+      {"StartJumpUsingStickZone", TriggerType::StartJumpUsingStickZone},
+      {"FinishJumpUsingStickZone", TriggerType::FinishJumpUsingStickZone}};
+  for (const auto& [name, kind] : kinds) {
+    GameObject& o = level.transform().Find(name)->gameObject();
+    auto* triggered = o.GetComponent<TriggeredObject>();
+    ASSERT_NE(triggered, nullptr) << name;
+    EXPECT_EQ(triggered->triggerType(), kind) << name;
+    EXPECT_EQ(triggered->selfCollider.Get(), o.GetComponent<Collider>()) << name;
+  }
+  auto* pickup = level.transform().Find("GiveObject")->gameObject().GetComponent<Game::Level::Objects::GiveObject>();
+  EXPECT_EQ(pickup->yOffsetFT, 2.0f);
+  EXPECT_EQ(pickup->AdditiveScaleX, 1.5f);
+  auto* coin = level.transform().Find("CoinObject")->gameObject().GetComponent<Game::Level::Objects::CoinObject>();
+  EXPECT_EQ(coin->reward, 3.0f);
+  EXPECT_EQ(coin->yOffsetFT, 1.0f);
 }
