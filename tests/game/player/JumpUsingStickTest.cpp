@@ -170,6 +170,23 @@ TEST_F(JumpUsingStickTest, AVaultPlantsThePoleFliesLandsAndRunsOn) {
   EXPECT_EQ(state(), PlayerBehaviourType::JumpUsingStick);
 }
 
+// With a 4 long pole the curve must turn it past about 175 degrees for the body to come down
+// on flat ground (at 0.5, 135 degrees, it stays up on the pole until the stretch ends).
+TEST_F(JumpUsingStickTest, OverFlatGroundAVaultCarriesTheCharacterAheadAndLandsOnItsOwn) {
+  settings.StickJumpCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.7f);
+  EnterStretch();
+  PoleUp();
+  const float z = position().z;
+  Vault();
+  for (int i = 0; i < 150 && !vault().IsRun(); ++i) Frame();
+  EXPECT_TRUE(vault().IsRun()) << "landed and running";
+  EXPECT_GT(position().z, z + 3.0f) << "over the pole";
+  Simulate(1.0f);
+  EXPECT_TRUE(vault().CanJump());
+  EXPECT_NEAR(position().y, 0.0f, 0.05f) << "on the ground";
+  EXPECT_EQ(state(), PlayerBehaviourType::JumpUsingStick);
+}
+
 // The pole's direction in the y-z plane, in degrees; a vault turns it about the world x axis.
 float PlaneAngle(Vector3 d) { return std::atan2(d.y, d.z) * 57.29578f; }
 
