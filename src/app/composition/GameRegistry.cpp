@@ -7,7 +7,9 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/data/InstallerRegistry.h"
-#include "engine/data/ResourceStore.h"  // defines how installer fields load their assets
+#include "engine/data/ResourceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"  // defines how installer fields load their assets
 #include "game/player/PlayerComponents.h"
 #include "game/player/camera/RegisterCameraComponents.h"
 #include "game/scales/RegisterScalesComponents.h"
@@ -16,11 +18,15 @@
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/save/SaveSystemInstaller.h"
 #include "ui/widgets/RegisterWidgetComponents.h"
+#include "visual/VisualComponents.h"
 
 namespace Game::Installers {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Engine::RegisterEngineComponents(registry);
+  Engine::RegisterRenderComponents(registry);
+  Engine::Ui::RegisterUiComponents(registry);
+  Visual::RegisterVisualComponents(registry);
   Game::RegisterSessionComponents(registry);
   Game::Player::RegisterPlayerComponents(registry);
   Game::Player::RegisterCameraComponents(registry);
