@@ -26,7 +26,7 @@ class DrawVisitor final : public UiTreeWalker::Visitor {
     g.Populate(list_, screen, pixelsPerUnit);
   }
   // Built in place: g++ 12 warns, wrongly, about moving a variant made from a temporary.
-  void OnPushClip(const Rect& clip) override { list_.commands.emplace_back(std::in_place_type<UiPushClip>, clip); }
+  void OnPushClip(const Rect& clip) override { list_.commands.emplace_back(std::in_place_type<UiPushClip>, UiPushClip{clip}); }
   void OnPopClip() override { list_.commands.emplace_back(std::in_place_type<UiPopClip>); }
 
  private:
