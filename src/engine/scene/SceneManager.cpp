@@ -23,10 +23,6 @@ void Guarded(Component& c, const char* what, void (Component::*call)(), Componen
   }
 }
 
-void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
-  out.push_back(&root);
-  for (Transform* child : root.transform().children()) CollectTree(child->gameObject(), out);
-}
 
 }  // namespace
 
@@ -252,14 +248,21 @@ void SceneManager::ProcessDestroys(double gameTime) {
   }
 }
 
+// Collects the subtree of `root` that is not dying yet, and marks it dying.
+void SceneManager::CollectDying(GameObject& root, std::vector<GameObject*>& out) {
+  if (root.dying_) return;
+  root.dying_ = root.destroyRequested_ = true;
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectDying(child->gameObject(), out);
+}
+
 void SceneManager::DestroyTrees(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> all;
   std::vector<GameObject*> tops;
   for (GameObject* root : roots) {
     if (root->dying_) continue;  // already inside another root of this sweep
-    std::size_t first = all.size();
-    CollectTree(*root, all);
-    for (std::size_t i = first; i < all.size(); ++i) all[i]->dying_ = all[i]->destroyRequested_ = true;
+    // A child destroyed in the same sweep is already in (with its subtree): skip it here.
+    CollectDying(*root, all);
     tops.push_back(root);
   }
   if (tops.empty()) return;

@@ -84,6 +84,7 @@ class SceneManager {
   void Register(Component& component);
   /// Destroys whole subtrees at once: callbacks first, then one sweep of the lists and roots.
   void DestroyTrees(const std::vector<GameObject*>& roots);
+  static void CollectDying(GameObject& root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component& component);
   void Purge();
   void RunList(std::vector<Component*>& list, unsigned flag, void (Component::*call)());

@@ -103,6 +103,19 @@ TEST_F(LifecycleTest, HandlesReadEmptyOnceTheObjectIsGoneWithItsChildren) {
   EXPECT_EQ(runtime.scenes().activeScene()->objectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, AChildAndItsParentDestroyedInOneFrameGoOnce) {
+  GameObject& parent = GameObject::Create();
+  GameObject& child = GameObject::Create();
+  child.transform().SetParent(&parent.transform());
+  child.AddComponent<Recorder>("c");
+  journal.clear();
+  Destroy(&child);
+  Destroy(&parent);
+  runtime.loop().Frame(0.0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:OnDestroy"), 1);
+  EXPECT_EQ(runtime.scenes().activeScene()->objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
   GameObject& go = GameObject::Create();
   Recorder& r = go.AddComponent<Recorder>();
