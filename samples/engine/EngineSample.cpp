@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/DelayScheduler.h"
+#include "engine/core/SimulatedRealTime.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -25,21 +25,12 @@ std::vector<SampleBeacon*> BeaconsIn(Engine::Scene& scene) {
   return out;
 }
 
-// Puts the real-time clock back the way the program found it, however the sample ends.
-struct SimulatedRealTime {
-  std::shared_ptr<Engine::SimulatedClock> clock = std::make_shared<Engine::SimulatedClock>();
-  SimulatedRealTime() { Engine::Time::SetRealClock(clock); }
-  ~SimulatedRealTime() {
-    Engine::DelayScheduler::Default().Clear();
-    Engine::Time::SetRealClock(std::make_shared<Engine::SteadyClock>());
-  }
-};
 
 }  // namespace
 
 EngineSampleReport RunEngineSample(const std::filesystem::path& assetsRoot, int frames) {
   Engine::Runtime runtime;
-  SimulatedRealTime realTime;
+  Engine::SimulatedRealTime realTime;
   runtime.loop().SetSimulatedClock(realTime.clock);
 
   Engine::ComponentRegistry components;

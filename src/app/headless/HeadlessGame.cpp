@@ -6,7 +6,7 @@
 
 #include "app/composition/GameRegistry.h"
 #include "app/headless/GameReport.h"
-#include "engine/core/DelayScheduler.h"
+#include "engine/core/SimulatedRealTime.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/InstallerRegistry.h"
@@ -35,15 +35,6 @@ namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
 
-// Real time follows the simulated clock for the run, and goes back to the wall clock after.
-struct SimulatedRealTime {
-  std::shared_ptr<Engine::SimulatedClock> clock = std::make_shared<Engine::SimulatedClock>();
-  SimulatedRealTime() { Engine::Time::SetRealClock(clock); }
-  ~SimulatedRealTime() {
-    Engine::DelayScheduler::Default().Clear();
-    Engine::Time::SetRealClock(std::make_shared<Engine::SteadyClock>());
-  }
-};
 
 std::string StateName(Game::Enums::PlayerBehaviourType type) {
   for (const auto& entry : EnumNames(type))
@@ -87,7 +78,7 @@ class CharacterWatch {
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {
   Engine::Runtime runtime;
-  SimulatedRealTime realTime;
+  Engine::SimulatedRealTime realTime;
   runtime.loop().SetSimulatedClock(realTime.clock);
 
   auto& input = runtime.Module<Engine::InputSystem>();
