@@ -16,7 +16,11 @@ function(stickstride_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE STICKSTRIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Discovery at test time keeps the build from running sanitized binaries.
+  # The software GL driver's worker and shader-cache threads are switched off
+  # in tests: the leak checker's stop-the-world pass at exit can crash on
+  # threads the driver is still tearing down.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "STICKSTRIDE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT
+      "STICKSTRIDE_ASSETS=${PROJECT_SOURCE_DIR}/assets;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()
