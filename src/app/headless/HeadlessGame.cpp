@@ -84,7 +84,10 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   auto& input = runtime.Module<Engine::InputSystem>();
   Engine::ReplayFile replay = options.replay.value_or(Engine::ReplayFile{});
   Engine::Screen::SetSize(replay.screenWidth, replay.screenHeight);
-  input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
+  if (options.pointer)
+    input.SetSource(options.pointer);
+  else
+    input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
 
   Engine::ComponentRegistry components;
   Game::Installers::RegisterGameComponents(components);
@@ -137,6 +140,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   while (!ended && Engine::Time::time() + kFrameTime / 2 < limit) {
     runtime.loop().Frame(kFrameTime);
     watch.Poll(session.levelController());
+    if (options.afterFrame) options.afterFrame(session.levelController());
   }
 
   report.multiplier = levelReward.Multiplier;

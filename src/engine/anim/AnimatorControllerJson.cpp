@@ -101,7 +101,8 @@ class ControllerReader {
   void CheckObject(const Json& j, const std::string& path, Keys allowed) const {
     if (!j.is_object()) Fail(path, "an object", &j);
     for (const auto& [key, value] : j.items()) {
-      if (!key.empty() && key[0] == '$') continue;  // type tags and notes of the data tools
+      // Type tags of the data tools and notes for people, as in every designer file.
+      if (key.starts_with('$') || key.starts_with("//")) continue;
       bool known = false;
       std::string list;
       for (std::string_view k : allowed) {
