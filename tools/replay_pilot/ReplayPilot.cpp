@@ -1,0 +1,94 @@
+// Plays a level by a route (see RouteFile.h) and writes what the finger did as a replay file;
+// then plays that replay back headless to check that it gives the very same run.
+//
+//   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR]
+//
+// Prints the run's result, multiplier, wallet and game time.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "PilotPointerSource.h"
+#include "RouteFile.h"
+#include "app/headless/HeadlessGame.h"
+#include "engine/data/ResourceStore.h"
+#include "engine/platform/PersistentDataPath.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/session/LevelController.h"
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in);
+}
+
+// Finger pixels per frame that ask the runner for 1 m/s sideways, from the designer settings.
+float PixelsPerSpeed(const std::filesystem::path& assets, int screenWidth) {
+  const float sideSpeed = ReadJson(assets / "settings/PlayerSettings.json").value("SideSpeed", 1.5f);
+  const float sensitivity = ReadJson(assets / "settings/InputSettings.json").value("ScreenSensitivity", 1200.0f);
+  return static_cast<float>(screenWidth) / (sensitivity * sideSpeed);
+}
+
+App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route& route, App::HeadlessOptions run,
+                         const std::filesystem::path& dataDir) {
+  std::filesystem::remove_all(dataDir);
+  Engine::PersistentDataPath::SetOverride(dataDir);
+  run.assetsRoot = assets;
+  run.level = route.level - 1;
+  run.quitAfter = route.quitAfter;
+  return App::RunHeadless(run);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR]\n");
+    return 2;
+  }
+  std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
+  if (argc >= 5 && std::string(argv[3]) == "--assets") assets = argv[4];
+  try {
+    const Tools::Route route = Tools::Route::Load(argv[1]);
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "replay_pilot_saves";
+
+    auto pilot = std::make_shared<Tools::PilotPointerSource>(route, 540, 960, PixelsPerSpeed(assets, 540));
+    App::HeadlessOptions piloted;
+    piloted.pointer = pilot;
+    piloted.afterFrame = [&](Game::Levels::LevelController* level) {
+      auto* player = level ? level->playerController() : nullptr;
+      auto* view = player ? player->View() : nullptr;
+      if (view)
+        pilot->Observe(view->gameObject().transform().position());
+      else
+        pilot->Observe(std::nullopt);
+    };
+    const App::HeadlessResult first = Play(assets, route, piloted, dataDir);
+
+    const Engine::ReplayFile replay = Engine::ReplayFile::Parse(pilot->replay().ToJson(), argv[2]);
+    std::ofstream(argv[2], std::ios::binary | std::ios::trunc) << pilot->replay().ToJson();
+
+    App::HeadlessOptions replayed;
+    replayed.replay = replay;
+    const App::HeadlessResult second = Play(assets, route, replayed, dataDir);
+    std::filesystem::remove_all(dataDir);
+
+    const nlohmann::json report = nlohmann::json::parse(second.reportJson);
+    std::printf("%s: level %d %s, multiplier %s, wallet %s, %s s\n", argv[2], route.level,
+                report["result"].get<std::string>().c_str(), report["multiplier"].dump().c_str(),
+                report["wallet"].dump().c_str(), report["gameTime"].dump().c_str());
+    if (first.reportJson != second.reportJson) {
+      std::fprintf(stderr, "replay_pilot: the written replay does not give the piloted run again\n");
+      return 1;
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "replay_pilot: %s\n", e.what());
+    return 1;
+  }
+}
