@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/Vector2.h"
+#include <string>
+
 #include "engine/data/Fields.h"
 
 namespace Game::Settings {
@@ -28,7 +30,10 @@ struct ScalesSettings {
         .Field("RotationSmothness", &ScalesSettings::RotationSmothness)
         .Field("MoveSmothness", &ScalesSettings::MoveSmothness)
         .Field("DelayBeforeEnd", &ScalesSettings::DelayBeforeEnd)
-        .Field("MaxMultiplier", &ScalesSettings::MaxMultiplier);
+        // 0 would leave the notch arithmetic dividing by zero; above 5 the victory window has no x.
+        .Setter<std::int32_t>(
+            "MaxMultiplier", [](ScalesSettings& s, std::int32_t value) { s.MaxMultiplier = value; },
+            [](std::int32_t value) { return value >= 1 && value <= 5 ? std::string() : std::string("a whole number from 1 to 5"); });
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/data/DataError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Runtime.h"
@@ -13,6 +14,7 @@
 #include "game/session/LevelController.h"
 #include "game/session/LevelReward.h"
 #include "game/session/LevelView.h"
+#include "game/scales/ScalesController.h"
 #include "shared/profile/BaseUserProfileModel.h"
 
 namespace Game::Levels::Generator {
@@ -39,6 +41,18 @@ class ActiveSceneScope {
   Engine::Scene* previous_ = nullptr;
 };
 
+// What a level template must hold to be played, as its file is first built: "" when it holds it,
+// else what was expected.
+std::string MissingPart(const LevelView* view) {
+  if (!view) return "a LevelView on the level's root";
+  if (!view->PlayerSpawnPoint) return "a LevelView whose PlayerSpawnPoint names the runner's spawn point";
+  const Scales::ScalesController* scales = view->ScalesController.Get();
+  if (!scales) return "a LevelView whose ScalesController names the finish scales";
+  if (scales->coins.empty())
+    return "finish scales (\"" + scales->gameObject().name() + "\") that list the loose coins they count";
+  return {};
+}
+
 }  // namespace
 
 LevelGenerator::LevelGenerator(Data::LevelContainer& levelContainer, Engine::Di::Container& container)
@@ -55,9 +69,9 @@ std::unique_ptr<LevelController> LevelGenerator::Generate(int levelNumber) {
   ActiveSceneScope scope(container.scene());
   Engine::GameObject& root = Engine::Instantiate(*level, nullptr, &container);
   LevelView* view = root.GetComponent<LevelView>();
-  if (!view) {
+  if (std::string missing = MissingPart(view); !missing.empty()) {
     Engine::Destroy(&root);
-    throw Engine::Error("The level template \"" + level.path() + "\" has no LevelView on its root");
+    throw Engine::DataError(level->file, "", missing);
   }
   return container.Instantiate<LevelController>(*view);
 }

@@ -331,3 +331,28 @@ TEST_F(ScalesTest, AScaleFromATemplateIsInjectedAndCountsItsCoins) {
   EXPECT_EQ(fromTemplate->Multiplier(), 2);
   EXPECT_DOUBLE_EQ(wallet.Coins(), 6.0);
 }
+
+// The designer's settings file: a maximum of 0 (the notch arithmetic would divide by zero) or above
+// 5 is refused where it is written; 1 to 5 load.
+TEST(ScalesSettingsFile, AMaximumMultiplierOutsideOneToFiveIsRefusedWithTheFileAndTheField) {
+  struct Case {
+    const char* value;
+    bool loads;
+  };
+  for (const Case c : {Case{"0", false}, Case{"6", false}, Case{"-1", false}, Case{"1", true}, Case{"5", true}}) {
+    Engine::ComponentRegistry components;
+    auto files = std::make_shared<Engine::MemoryAssetFiles>();
+    files->Set("settings/ScalesSettings.json", std::string(R"({"MaxMultiplier": )") + c.value + "}");
+    Engine::ResourceStore store(components, files);
+    if (c.loads) {
+      EXPECT_EQ(store.Load<Game::Settings::ScalesSettings>("ScalesSettings")->MaxMultiplier, std::stoi(c.value));
+      continue;
+    }
+    try {
+      store.Load<Game::Settings::ScalesSettings>("ScalesSettings");
+      ADD_FAILURE() << "MaxMultiplier " << c.value << " was accepted";
+    } catch (const Engine::Error& e) {
+      EXPECT_STREQ(e.what(), "settings/ScalesSettings.json: /MaxMultiplier: expected a whole number from 1 to 5");
+    }
+  }
+}

@@ -114,7 +114,8 @@ inline std::string Zone(const std::string& type, float z) {
 }
 
 /// A level: a floor on layer 8, the spawn point at the origin, the track objects, and at z = 16
-/// the scales with `scaleCoins` listed loose coins lying on them, each worth `coinReward`.
+/// the scales with `scaleCoins` listed loose coins lying on them, each worth `coinReward` (with
+/// none, one listed coin lies far off the scales).
 inline std::string LevelJson(const std::vector<std::string>& track, int scaleCoins = 0, float coinReward = 1.0f) {
   std::string objects;
   for (const std::string& o : track) objects += ", " + o;
@@ -125,6 +126,12 @@ inline std::string LevelJson(const std::vector<std::string>& track, int scaleCoi
              R"(, 0.5, 0], "components": [{"type": "SphereCollider", "fields": {"radius": 0.2}},
                {"type": "PhysicsCoinObject", "fields": {"reward": )" + std::to_string(coinReward) + "}}]}";
     coinList += std::string(i ? ", " : "") + "\"Scales/" + name + "\"";
+  }
+  if (scaleCoins == 0) {
+    // Scales must list coins; this one lies far off the scales and is never counted.
+    coins += R"(, {"name": "Spare", "position": [50, 0.5, 0], "components": [{"type": "SphereCollider", "fields": {"radius": 0.2}},
+               {"type": "PhysicsCoinObject", "fields": {"reward": 1}}]})";
+    coinList = "\"Scales/Spare\"";
   }
   return R"({
     "components": [{"type": "LevelView", "fields": {"PlayerSpawnPoint": "Spawn", "ScalesController": "Scales"}}],
