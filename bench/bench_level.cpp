@@ -1,0 +1,116 @@
+// Plays every level's winning replay headless, each in a fresh child process pinned to one core,
+// and prints how many simulated seconds run per wall-clock second and the child's peak memory.
+//
+//   bench_level [--assets DIR] [--repeat N]
+//
+// Targets: at least 150 simulated seconds per wall-clock second for every level, at most 20 MB
+// peak resident memory.
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/headless/HeadlessGame.h"
+#include "engine/input/ReplayFile.h"
+#include "engine/platform/PersistentDataPath.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelRun {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  long peakKilobytes = 0;
+  char result[16] = {};
+};
+
+void PinToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(sched_getcpu(), &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+LevelRun PlayInThisProcess(const fs::path& assets, int level, int repeat) {
+  PinToOneCore();
+  const fs::path saves = fs::temp_directory_path() / ("bench_level-" + std::to_string(::getpid()));
+  Engine::PersistentDataPath::SetOverride(saves);
+  App::HeadlessOptions options;
+  options.assetsRoot = assets;
+  options.level = level - 1;
+  options.replay = Engine::ReplayFile::Load((assets / "replays" / ("level" + std::to_string(level) + "-win.json")).string());
+  LevelRun run;
+  for (int i = 0; i < repeat; ++i) {
+    fs::remove_all(saves);
+    const auto start = std::chrono::steady_clock::now();
+    const nlohmann::json report = nlohmann::json::parse(App::RunHeadless(options).reportJson);
+    run.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.gameSeconds += report["gameTime"].get<double>();
+    std::snprintf(run.result, sizeof(run.result), "%s", report["result"].get<std::string>().c_str());
+  }
+  fs::remove_all(saves);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  run.peakKilobytes = usage.ru_maxrss;
+  return run;
+}
+
+// Runs one level in a child process, so that each level's peak memory is its own.
+bool PlayInChild(const fs::path& assets, int level, int repeat, LevelRun& out) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    LevelRun run = PlayInThisProcess(assets, level, repeat);
+    const bool written = write(pipeEnds[1], &run, sizeof(run)) == static_cast<ssize_t>(sizeof(run));
+    _exit(written ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  const bool read_ok = read(pipeEnds[0], &out, sizeof(out)) == static_cast<ssize_t>(sizeof(out));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return read_ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+  int repeat = 3;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--assets") assets = argv[i + 1];
+    else if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
+  }
+  std::ifstream listFile(assets / "settings/LevelContainer.json");
+  const nlohmann::json list = nlohmann::json::parse(listFile, nullptr, true, true);
+  const int levels = static_cast<int>(list["Levels"].size());
+
+  std::printf("%-8s %-8s %10s %10s %14s %10s\n", "level", "result", "game s", "wall s", "sim s/wall s", "peak MB");
+  bool allGood = true;
+  for (int level = 1; level <= levels; ++level) {
+    LevelRun run;
+    if (!PlayInChild(assets, level, repeat, run)) {
+      std::printf("level%-3d failed to run\n", level);
+      allGood = false;
+      continue;
+    }
+    const double rate = run.gameSeconds / run.wallSeconds;
+    const double megabytes = static_cast<double>(run.peakKilobytes) / 1024.0;
+    std::printf("level%-3d %-8s %10.2f %10.3f %14.1f %10.1f\n", level, run.result, run.gameSeconds / repeat,
+                run.wallSeconds / repeat, rate, megabytes);
+    allGood = allGood && rate >= 150.0 && megabytes <= 20.0;
+  }
+  std::printf("%s\n", allGood ? "every level meets 150 sim s/s and 20 MB" : "some level misses a target");
+  return 0;
+}
