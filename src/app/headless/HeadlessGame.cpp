@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/player/PlayerController.h"
@@ -81,6 +82,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   Engine::SimulatedRealTime realTime;
   runtime.loop().SetSimulatedClock(realTime.clock);
 
+  // Nobody watches a headless run: no frame is built for drawing.
+  runtime.Module<Engine::RenderSystem>().SetFramesBuilt(false);
   auto& input = runtime.Module<Engine::InputSystem>();
   Engine::ReplayFile replay = options.replay.value_or(Engine::ReplayFile{});
   Engine::Screen::SetSize(replay.screenWidth, replay.screenHeight);

@@ -146,6 +146,10 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
 }
 
 void RenderSystem::Render() {
+  if (!framesBuilt_ && screenshots_.empty()) {
+    screenTexts_.clear();
+    return;
+  }
   BuildFrame(frame_);
   screenTexts_.clear();
   try {

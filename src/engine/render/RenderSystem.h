@@ -50,6 +50,9 @@ class RenderSystem {
 
   /// Builds this frame and draws it (the end-of-frame hook calls this).
   void Render();
+  /// Off: the end-of-frame hook builds and draws nothing (a headless run that nobody watches).
+  /// On at first.
+  void SetFramesBuilt(bool on) { framesBuilt_ = on; }
   /// Builds the frame as Render would, without drawing it.
   void BuildFrame(RenderFrame& frame);
   /// The frame the last Render built.
@@ -106,6 +109,7 @@ class RenderSystem {
   std::vector<std::string> screenshots_;
   UiDrawListSource uiSource_;
   bool fontFailed_ = false;
+  bool framesBuilt_ = true;
 };
 
 }  // namespace Engine
