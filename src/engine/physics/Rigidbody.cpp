@@ -91,11 +91,11 @@ void Rigidbody::WakeUp() {
 }
 
 Vector3 Rigidbody::position() const {
-  return state_ ? ToEngine(state_->body->getWorldTransform().getOrigin()) : transform().position();
+  return state_ ? ToEngine(state_->ObjectPose().getOrigin()) : transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
-  return state_ ? ToEngine(state_->body->getWorldTransform().getRotation()) : transform().rotation();
+  return state_ ? ToEngine(state_->ObjectPose().getRotation()) : transform().rotation();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -104,14 +104,14 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 
 void Rigidbody::MovePosition(Vector3 position) {
   if (!state_) return transform().SetPosition(position);
-  btTransform target = state_->moveTarget.value_or(state_->body->getWorldTransform());
+  btTransform target = state_->moveTarget.value_or(state_->ObjectPose());
   target.setOrigin(ToBt(position));
   world_->scene().SetMoveTarget(*state_, target);
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
   if (!state_) return transform().SetRotation(rotation);
-  btTransform target = state_->moveTarget.value_or(state_->body->getWorldTransform());
+  btTransform target = state_->moveTarget.value_or(state_->ObjectPose());
   target.setRotation(ToBt(rotation.normalized()));
   world_->scene().SetMoveTarget(*state_, target);
 }

@@ -277,3 +277,33 @@ TEST(RigidbodyDeterminism, TheSameInputsGiveTheSameTrajectories) {
   // and the heap did move: the runner ran 4.5 m into it
   EXPECT_GT(first[first.size() - 5], 1.0f);
 }
+
+// A body whose only collider sits off its object's origin (a pillar standing on its base): the
+// object comes to rest with the collider on the floor, reports its own position, and moves and
+// carries a trigger child where its object is.
+TEST_F(RigidbodyTest, AnOffCentreColliderRestsAndMovesWithItsObject) {
+  CreateFloor();
+  GameObject& pillar = CreateObject("Pillar", {0.0f, 0.5f, 0.0f});
+  BoxCollider& box = pillar.AddComponent<BoxCollider>();
+  box.SetSize({0.6f, 1.3f, 0.6f});
+  box.SetCenter({0.0f, 0.65f, 0.0f});
+  Rigidbody& body = pillar.AddComponent<Rigidbody>();
+  body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+  GameObject& marker = CreateObject("Marker", {0.0f, 0.5f, 0.0f});
+  marker.transform().SetParent(&pillar.transform(), false);
+  SphereCollider& trigger = marker.AddComponent<SphereCollider>();
+  trigger.SetTrigger(true);
+  trigger.SetRadius(0.1f);
+
+  Simulate(1.5f);
+  EXPECT_NEAR(pillar.transform().position().y, 0.0f, 0.02f);  // the base on the floor, not the centre
+  EXPECT_NEAR(body.position().y, 0.0f, 0.02f);
+  EXPECT_NEAR(box.bounds().min.y, 0.0f, 0.02f);
+  EXPECT_NEAR(box.bounds().max.y, 1.3f, 0.02f);
+
+  body.MovePosition({2.0f, 0.0f, 1.0f});
+  Simulate(0.02f);
+  EXPECT_NEAR(pillar.transform().position().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(box.bounds().center().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(trigger.bounds().center().y, pillar.transform().position().y + 0.5f, 1e-3f);
+}

@@ -20,7 +20,10 @@ struct BodyState {
   int serial = 0;  // non-zero; pairs between one body's own parts are never tested
   std::uint64_t order = 0;    // registration order among colliders and bodies
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;  // used unless one centred part is the whole shape
+  std::unique_ptr<btCompoundShape> compound;  // used unless one part is the whole shape
+  // Where the body's shape sits on its object: the part's pose when one part is the whole shape
+  // (Bullet then moves the part's centre), identity for a compound.
+  btTransform shapePose = btTransform::getIdentity();
   std::vector<ColliderState*> solids;         // in compound child order
   std::vector<ColliderState*> triggers;       // with objects of their own that follow the body
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // still in the compound until rebuilt
@@ -32,6 +35,11 @@ struct BodyState {
   bool shapeDirty = true;
   bool moved = false;          // placed by a move target during this step
   bool activeLastStep = true;
+
+  /// The pose of the body's object, from Bullet's pose of its shape.
+  btTransform ObjectPose() const { return body->getWorldTransform() * shapePose.inverse(); }
+  /// Bullet's pose of the shape for the object at `objectPose`.
+  btTransform ShapePose(const btTransform& objectPose) const { return objectPose * shapePose; }
 };
 
 }  // namespace Engine

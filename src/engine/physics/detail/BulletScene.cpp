@@ -184,7 +184,7 @@ void BulletScene::MakeOwnObject(ColliderState& c) {
   int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
-  o.setWorldTransform(c.owner ? c.owner->body->getWorldTransform() * c.pose : c.pose);
+  o.setWorldTransform(c.owner ? c.owner->ObjectPose() * c.pose : c.pose);
   o.setFriction(c.material.friction);
   o.setRestitution(c.material.restitution);
   LinkObject(o, c, c.owner ? c.owner->serial : 0);
@@ -341,18 +341,23 @@ void BulletScene::RemoveFromWorld(BodyState& b) {
   b.inWorld = false;
 }
 
-// One centred part is the body's shape itself (cheaper contacts); anything else is a compound
-// whose child i is solids[i].
+// One part is the body's shape itself, placed at the part's pose (cheaper contacts than a
+// compound of one); anything else is a compound whose child i is solids[i].
 void BulletScene::RebuildShape(BodyState& b) {
   btCompoundShape& compound = *b.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
+  const btTransform objectPose = b.ObjectPose();
   btCollisionShape* chosen = b.compound.get();
-  if (b.solids.size() == 1 && IsIdentity(b.solids.front()->pose)) {
+  b.shapePose = btTransform::getIdentity();
+  if (b.solids.size() == 1) {
     chosen = b.solids.front()->shape.get();
+    b.shapePose = b.solids.front()->pose;
   } else {
     for (ColliderState* part : b.solids) compound.addChildShape(part->pose, part->shape.get());
   }
+  b.body->setWorldTransform(b.ShapePose(objectPose));
+  b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
   if (b.body->getCollisionShape() != chosen) {
     b.body->setCollisionShape(chosen);
     if (b.inWorld) CleanPairs(*b.body);
@@ -506,8 +511,8 @@ void BulletScene::SetGravity(Vector3 gravity) {
 }
 
 void BulletScene::Teleport(BodyState& b, const btTransform& pose) {
-  b.body->setWorldTransform(pose);
-  b.body->setInterpolationWorldTransform(pose);  // a kinematic body gets no velocity from it
+  b.body->setWorldTransform(b.ShapePose(pose));
+  b.body->setInterpolationWorldTransform(b.body->getWorldTransform());  // a kinematic body gets no velocity from it
   b.body->activate();
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
@@ -539,7 +544,7 @@ void BulletScene::SyncBodies(bool beforeStep) {
     }
     if (!beforeStep || !b.moveTarget) continue;
     if (b.kinematic) {
-      b.body->setWorldTransform(*b.moveTarget);  // Bullet derives the velocity from the move
+      b.body->setWorldTransform(b.ShapePose(*b.moveTarget));  // Bullet derives the velocity from the move
       if (b.inWorld) world_->updateSingleAabb(b.body.get());
     } else {
       Teleport(b, *b.moveTarget);
@@ -589,8 +594,9 @@ void BulletScene::FollowBodies() {
     if (owned->triggers.empty()) continue;
     const btRigidBody& body = *owned->body;
     const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+    const btTransform objectPose = owned->ObjectPose();
     for (ColliderState* c : owned->triggers) {
-      c->object->setWorldTransform(body.getWorldTransform() * c->pose);
+      c->object->setWorldTransform(objectPose * c->pose);
       if (c->object->getActivationState() != state) c->object->forceActivationState(state);
       if (c->inWorld) world_->updateSingleAabb(c->object.get());
     }
@@ -623,7 +629,7 @@ void BulletScene::WriteBack() {
     b->activeLastStep = active;
     b->moved = false;
     if (!write) continue;
-    const btTransform& pose = b->body->getWorldTransform();
+    const btTransform pose = b->ObjectPose();
     t.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     RecordVersions(*b);
   }
@@ -646,7 +652,7 @@ Collider* BulletScene::FindLive(std::uint32_t id) const {
 }
 
 Bounds BulletScene::BoundsOf(const ColliderState& c) const {
-  if (c.isPart()) return WorldBounds(c.dims, c.owner->body->getWorldTransform() * c.pose);
+  if (c.isPart()) return WorldBounds(c.dims, c.owner->ObjectPose() * c.pose);
   return WorldBounds(c.dims, c.object ? c.object->getWorldTransform() : c.pose);
 }
 
