@@ -36,7 +36,7 @@ const LevelCase kLevels[] = {
   {3, "level3-lose", "loss",    1, 0},
   {4, "level4-win",  "victory", 4, 8},
   {4, "level4-lose", "loss",    1, 0},
-  {5, "level5-win",  "victory", 4, 8},
+  {5, "level5-win",  "victory", 5, 10},
   {5, "level5-lose", "loss",    1, 0},
   {6, "level6-win",  "victory", 4, 8},
   {6, "level6-lose", "loss",    1, 0},
