@@ -1,9 +1,12 @@
 // Plays a level by a route (see RouteFile.h) and writes what the finger did as a replay file;
 // then plays that replay back headless to check that it gives the very same run.
 //
-//   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR]
+//   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE]
 //
-// Prints the run's result, multiplier, wallet and game time.
+// Prints the run's result, multiplier, wallet and game time. --trace writes one line per frame of
+// the piloted run: frame, behaviour number, runner x y z, stick length, stick centre x
+// and the height and z of the stick's far end; every 30th frame a line "coins" with each loose
+// coin's name and position.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +21,10 @@
 #include "engine/platform/PersistentDataPath.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
+#include "game/player/StickView.h"
 #include "game/session/LevelController.h"
+#include "game/session/LevelView.h"
+#include "game/session/PhysicsCoinObject.h"
 
 namespace {
 
@@ -48,25 +54,58 @@ App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR]\n");
+    std::fprintf(stderr, "usage: replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE]\n");
     return 2;
   }
   std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
-  if (argc >= 5 && std::string(argv[3]) == "--assets") assets = argv[4];
+  std::string traceFile;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--assets") {
+      assets = argv[i + 1];
+    } else if (option == "--trace") {
+      traceFile = argv[i + 1];
+    } else {
+      std::fprintf(stderr, "replay_pilot: unknown option %s\n", option.c_str());
+      return 2;
+    }
+  }
   try {
     const Tools::Route route = Tools::Route::Load(argv[1]);
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "replay_pilot_saves";
 
     auto pilot = std::make_shared<Tools::PilotPointerSource>(route, 540, 960, PixelsPerSpeed(assets, 540));
+    std::ofstream trace;
+    if (!traceFile.empty()) trace.open(traceFile, std::ios::trunc);
+    long frame = 0;
     App::HeadlessOptions piloted;
     piloted.pointer = pilot;
     piloted.afterFrame = [&](Game::Levels::LevelController* level) {
       auto* player = level ? level->playerController() : nullptr;
       auto* view = player ? player->View() : nullptr;
-      if (view)
-        pilot->Observe(view->gameObject().transform().position());
-      else
+      ++frame;
+      if (view) {
+        const Engine::Vector3 p = view->gameObject().transform().position();
+        pilot->Observe(p);
+        if (trace)
+          trace << frame << ' ' << static_cast<int>(player->CurrentBehaviourType()) << ' ' << p.x << ' ' << p.y << ' '
+                << p.z << ' ' << view->StickScale().x << ' ' << view->StickPos().x;
+        if (trace && view->HasStickView()) {
+          const Engine::Vector3 tip = view->StickView().FirstBoneTransform().position();
+          trace << ' ' << tip.y << ' ' << tip.z;
+        }
+        if (trace) trace << '\n';
+        if (trace && frame % 30 == 0 && level->levelView()) {
+          trace << "coins";
+          for (auto* coin : level->levelView()->gameObject().GetComponentsInChildren<Game::Level::Objects::PhysicsCoinObject>()) {
+            const Engine::Vector3 c = coin->gameObject().transform().position();
+            trace << ' ' << coin->gameObject().name() << ' ' << c.x << ' ' << c.y << ' ' << c.z;
+          }
+          trace << '\n';
+        }
+      } else {
         pilot->Observe(std::nullopt);
+      }
     };
     const App::HeadlessResult first = Play(assets, route, piloted, dataDir);
 
