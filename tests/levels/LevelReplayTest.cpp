@@ -30,11 +30,11 @@ struct LevelCase {
 const LevelCase kLevels[] = {
   {1, "level1-win",  "victory", 3, 6},
   {1, "level1-lose", "loss",    1, 0},
-  {2, "level2-win",  "victory", 4, 8},
+  {2, "level2-win",  "victory", 5, 10},
   {2, "level2-lose", "loss",    1, 0},
   {3, "level3-win",  "victory", 5, 10},
   {3, "level3-lose", "loss",    1, 0},
-  {4, "level4-win",  "victory", 4, 8},
+  {4, "level4-win",  "victory", 5, 10},
   {4, "level4-lose", "loss",    1, 0},
   {5, "level5-win",  "victory", 5, 10},
   {5, "level5-lose", "loss",    1, 0},
