@@ -38,7 +38,7 @@ const LevelCase kLevels[] = {
   {4, "level4-lose", "loss",    1, 0},
   {5, "level5-win",  "victory", 5, 10},
   {5, "level5-lose", "loss",    1, 0},
-  {6, "level6-win",  "victory", 4, 8},
+  {6, "level6-win",  "victory", 5, 18},
   {6, "level6-lose", "loss",    1, 0},
   {7, "level7-win",  "victory", 4, 8},
   {7, "level7-lose", "loss",    1, 0},
