@@ -5,7 +5,8 @@
 //
 // Prints the run's result, multiplier, wallet and game time. --trace writes one line per frame of
 // the piloted run: frame, behaviour number, runner x y z, stick length, stick centre x
-// and the height and z of the stick's far end; every 30th frame a line "coins" with each loose
+// and the height and z of the stick's far end
+// and the place of its other end; every 30th frame a line "coins" with each loose
 // coin's name and position.
 #include <cstdio>
 #include <filesystem>
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
                 << p.z << ' ' << view->StickScale().x << ' ' << view->StickPos().x;
         if (trace && view->HasStickView()) {
           const Engine::Vector3 tip = view->StickView().FirstBoneTransform().position();
-          trace << ' ' << tip.y << ' ' << tip.z;
+          const Engine::Vector3 last = view->StickView().LastBoneTransform().position();
+          trace << ' ' << tip.y << ' ' << tip.z << ' ' << last.x << ' ' << last.y << ' ' << last.z;
         }
         if (trace) trace << '\n';
         if (trace && frame % 30 == 0 && level->levelView()) {
