@@ -40,7 +40,7 @@ const LevelCase kLevels[] = {
   {5, "level5-lose", "loss",    1, 0},
   {6, "level6-win",  "victory", 5, 18},
   {6, "level6-lose", "loss",    1, 0},
-  {7, "level7-win",  "victory", 4, 8},
+  {7, "level7-win",  "victory", 5, 10},
   {7, "level7-lose", "loss",    1, 0},
   {8, "level8-win",  "victory", 5, 10},
   {8, "level8-lose", "loss",    1, 0},
