@@ -28,7 +28,7 @@ struct LevelCase {
 
 // clang-format off
 const LevelCase kLevels[] = {
-  {1, "level1-win",  "victory", 3, 6},
+  {1, "level1-win",  "victory", 5, 10},
   {1, "level1-lose", "loss",    1, 0},
   {2, "level2-win",  "victory", 5, 10},
   {2, "level2-lose", "loss",    1, 0},
