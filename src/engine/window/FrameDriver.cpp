@@ -26,7 +26,7 @@ void FrameDriver::Step() {
   // The first frame runs with the target frame time: there is no previous frame to measure.
   double delta = frames_ == 0 ? 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60)
                              : std::chrono::duration<double>(now - last_).count();
-  delta = std::clamp(delta, 0.0, kMaxDelta);
+  delta = fixedFrameTime_ > 0.0 ? fixedFrameTime_ : std::clamp(delta, 0.0, kMaxDelta);
   last_ = now;
 
   window_.PumpEvents();

@@ -21,6 +21,10 @@ class FrameDriver {
   /// Frames per second to aim for; 0 or less runs as fast as the machine allows. 60 at first.
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int targetFrameRate() const { return targetFrameRate_; }
+  /// Every frame advances the game by exactly `seconds` instead of the measured time (0 or less:
+  /// measured again). The wall clock then only paces the frames, so a run plays as a headless one
+  /// of the same step does, and slows down rather than skips on a machine too slow for the rate.
+  void SetFixedFrameTime(double seconds) { fixedFrameTime_ = seconds; }
   /// Writes the first frame drawn at or after `seconds` of unscaled game time to the PNG `file`.
   void ScheduleScreenshot(double seconds, std::string file);
   /// Stops after `seconds` of unscaled game time.
@@ -48,6 +52,7 @@ class FrameDriver {
   Runtime& runtime_;
   Window& window_;
   int targetFrameRate_ = 60;
+  double fixedFrameTime_ = 0.0;
   double quitAfter_ = -1.0;
   std::vector<Shot> shots_;
   bool stopped_ = false;
