@@ -7,10 +7,12 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
+#include "app/windowed/WindowedGame.h"
 #include "engine/core/Error.h"
 #include "engine/data/DataError.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/window/Window.h"
 #include "samples/engine/EngineSample.h"
 
 namespace {
@@ -20,32 +22,74 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-bool WriteReport(const std::string& target, const std::string& json) {
+bool WriteFile(const std::string& target, const std::string& text) {
   if (target == "-") {
-    std::fputs(json.c_str(), stdout);
+    std::fputs(text.c_str(), stdout);
     return true;
   }
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out << json;
+  out << text;
   return static_cast<bool>(out.flush());
 }
 
-int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path& assets) {
-  App::HeadlessOptions run{assets, options.level, std::nullopt, options.quitAfter};
-  if (options.replayFile) {
-    try {
-      run.replay = Engine::ReplayFile::Load(*options.replayFile);
-    } catch (const Engine::DataError& e) {
-      std::fprintf(stderr, "stickstride: bad replay: %s\n", e.what());
-      return 2;
-    }
+// The replay named on the command line; a bad one is refused before anything starts.
+bool LoadReplay(const App::CommandLine& options, std::optional<Engine::ReplayFile>& replay) {
+  if (!options.replayFile) return true;
+  try {
+    replay = Engine::ReplayFile::Load(*options.replayFile);
+    return true;
+  } catch (const Engine::DataError& e) {
+    std::fprintf(stderr, "stickstride: bad replay: %s\n", e.what());
+    return false;
   }
-  App::HeadlessResult result = App::RunHeadless(run);
-  if (options.reportFile && !WriteReport(*options.reportFile, result.reportJson)) {
+}
+
+int WriteReport(const App::CommandLine& options, const std::string& json) {
+  if (options.reportFile && !WriteFile(*options.reportFile, json)) {
     std::fprintf(stderr, "stickstride: cannot write the report to %s\n", options.reportFile->c_str());
     return 1;
   }
   return 0;
+}
+
+int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path& assets) {
+  if (options.recordFile) return Refuse("--record records a window run; a headless run plays a --replay");
+  App::HeadlessOptions run;
+  run.assetsRoot = assets;
+  run.level = options.level;
+  run.quitAfter = options.quitAfter;
+  if (!LoadReplay(options, run.replay)) return 2;
+  App::HeadlessResult result = App::RunHeadless(run);
+  return WriteReport(options, result.reportJson);
+}
+
+int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path& assets) {
+  // Screenshots can be drawn offscreen; playing needs a screen.
+  if (!Engine::Window::HasDisplay() && options.screenshots.empty()) {
+    std::fprintf(stderr, "stickstride: %s\n", Engine::Window::NoDisplayMessage().c_str());
+    return 2;
+  }
+  App::WindowedOptions run;
+  run.assetsRoot = assets;
+  run.level = options.level;
+  run.quitAfter = options.quitAfter;
+  run.screenshots = options.screenshots;
+  run.width = options.windowWidth;
+  run.height = options.windowHeight;
+  run.record = options.recordFile.has_value();
+  if (!LoadReplay(options, run.replay)) return 2;
+  App::WindowedResult result;
+  try {
+    result = App::RunWindowed(run);
+  } catch (const App::NoWindowError& e) {
+    std::fprintf(stderr, "stickstride: %s\n", e.what());
+    return 2;
+  }
+  if (options.recordFile && result.recorded && !WriteFile(*options.recordFile, result.recorded->ToJson())) {
+    std::fprintf(stderr, "stickstride: cannot write the recording to %s\n", options.recordFile->c_str());
+    return 1;
+  }
+  return WriteReport(options, result.reportJson);
 }
 
 }  // namespace
@@ -63,9 +107,9 @@ int main(int argc, char** argv) {
 
   try {
     std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
-    if (options.headless && std::filesystem::exists(assets / "scenes" / "Game.json"))
-      return RunHeadlessGame(options, assets);
-    // Until the game's scenes are in, the program runs the engine sample headless.
+    if (std::filesystem::exists(assets / "scenes" / "Game.json"))
+      return options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);
+    // Without the game's scenes the program runs the engine sample headless.
     Sample::EngineSampleReport report = Sample::RunEngineSample(assets);
     std::printf("%s\n", Sample::Describe(report).c_str());
     return 0;

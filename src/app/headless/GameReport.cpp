@@ -26,6 +26,7 @@ std::string GameReport::ToJson() const {
   root["gameTime"] = Rounded(gameTime);
   root["frames"] = frames;
   root["events"] = events_;
+  if (playerX) root["playerX"] = Rounded(*playerX);
   return root.dump(2) + "\n";
 }
 

@@ -7,10 +7,11 @@
 
 namespace App {
 
-/// What a headless run tells about the level it played, as a JSON object:
+/// What a run tells about the level it played, as a JSON object:
 /// {"level", "result" ("victory" | "loss" | "running"), "coinsCount" (null while running),
-///  "multiplier", "wallet", "gameTime", "frames", "events": [{"t", "event", "value"}...]}.
-/// Times are rounded to the frame (1/60 s) so reports compare byte for byte.
+///  "multiplier", "wallet", "gameTime", "frames", "events": [{"t", "event", "value"}...]},
+/// and last "playerX" (the runner's last sideways position) when a run asks for it.
+/// Times are rounded to the microsecond so reports compare byte for byte.
 class GameReport {
  public:
   void Add(double t, std::string event, nlohmann::ordered_json value = nullptr);
@@ -22,6 +23,7 @@ class GameReport {
   double wallet = 0.0;
   double gameTime = 0.0;
   long frames = 0;
+  std::optional<double> playerX;  // written only when set (window runs)
 
   std::string ToJson() const;
   const nlohmann::ordered_json& events() const { return events_; }

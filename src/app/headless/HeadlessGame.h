@@ -39,5 +39,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options);
 
 /// Without --quit-after a run stops after this much game time, so it never hangs.
 inline constexpr double kDefaultTimeLimit = 600.0;
+/// Game time of one frame: headless runs and window runs step the game by it.
+inline constexpr double kFrameTime = 1.0 / 60.0;
 
 }  // namespace App

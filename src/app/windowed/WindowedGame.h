@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+#include "engine/core/Error.h"
+#include "engine/input/ReplayFile.h"
+
+namespace Game::Levels {
+class LevelController;
+}
+
+namespace App {
+
+struct WindowedOptions {
+  std::filesystem::path assetsRoot;
+  std::optional<int> level;                  // set the saved level number first
+  std::optional<Engine::ReplayFile> replay;  // the pointer input; none: the mouse and touches
+  std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
+  std::vector<ScreenshotRequest> screenshots;
+  int width = 540;  // the window, in pixels
+  int height = 960;
+  bool record = false;  // keep the pointer as played, as a replay (WindowedResult::recorded)
+  int frameRate = 60;   // frames per second to pace to; 0 runs as fast as the machine allows
+  /// Called after every frame with the level on the track.
+  std::function<void(Game::Levels::LevelController*)> afterFrame;
+};
+
+struct WindowedResult {
+  std::string reportJson;  // as a headless run's, with "playerX" last
+  bool finished = false;   // a scripted run's level ended before its time limit
+  std::optional<Engine::ReplayFile> recorded;
+  long frames = 0;
+  std::string videoDriver;  // "x11", "offscreen", ...
+};
+
+/// No window could be opened (no display, no GL); the text says what to do instead.
+class NoWindowError : public Engine::Error {
+ public:
+  using Engine::Error::Error;
+};
+
+/// Plays the game in a window: the same composition as a headless run (project context, game
+/// scene, saved level) drawn with OpenGL, each frame stepping the game by 1/60 s and paced to the
+/// frame rate, so a recorded pointer replays headless to the same run. The pointer is the mouse
+/// and touches, or the replay. A scripted run (a replay, a time limit or screenshots) stops when
+/// its level ends, at its time limit, or once its last screenshot is taken when it has no other
+/// limit; otherwise a finished level is followed by the same one after a loss and the next after
+/// a victory, until the window is closed. Losing focus or going to the background saves; a
+/// quit ends the run with the shutdown save. Screenshots may be taken without a display (SDL's
+/// offscreen driver). Raises NoWindowError when no window can be opened, Engine::DataError on
+/// designer-data faults.
+WindowedResult RunWindowed(const WindowedOptions& options);
+
+/// Game seconds a finished level stays on screen before the next one is built (unscripted runs).
+inline constexpr double kPlayOnDelay = 1.5;
+
+}  // namespace App
