@@ -1,0 +1,67 @@
+// The window's focus and pause events as the game takes them: saves, and a paused game.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "WindowedTestSupport.h"
+#include "app/headless/GameRun.h"
+#include "app/windowed/WindowLifecycle.h"
+#include "engine/core/Error.h"
+#include "engine/scene/Runtime.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+using namespace WindowedTest;
+
+int SaveFiles(const fs::path& folder) {
+  int n = 0;
+  if (fs::exists(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().extension() == ".sav";
+  return n;
+}
+
+TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUntilTheWindowIsBack) {
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+  TempSaves saves("lifecycle");
+  Engine::Runtime runtime;
+  Engine::Window window;
+  Engine::WindowOptions small;
+  small.width = 64;
+  small.height = 64;
+  try {
+    window.Open(small);
+  } catch (const Engine::Error& e) {
+    GTEST_SKIP() << "No window can be made here: " << e.what();
+  }
+  window.PumpEvents();  // whatever the window system says about a new window
+  App::GameRun run(runtime, kAssets, 0);
+  App::WindowLifecycle lifecycle(window, run);
+  const fs::path folder = saves.path() / "Saves";
+  ASSERT_GT(SaveFiles(folder), 0) << "registering the records writes their files";
+
+  struct Case {
+    Uint8 event;
+    bool saves;
+    bool paused;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_FOCUS_LOST, true, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true, true},
+      {SDL_WINDOWEVENT_RESTORED, false, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = c.event;
+    SDL_PushEvent(&e);
+    window.PumpEvents();
+    EXPECT_EQ(SaveFiles(folder) > 0, c.saves) << "window event " << int(c.event);
+    EXPECT_EQ(lifecycle.paused(), c.paused) << "window event " << int(c.event);
+  }
+  run.Finish();
+}
+
+}  // namespace

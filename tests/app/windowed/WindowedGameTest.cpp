@@ -1,0 +1,171 @@
+// The game in a window, drawn offscreen: a replay plays as it does headless, a recording of it
+// replays headless the same, screenshot runs need no display and stop after their last shot,
+// and a person's lost level is built again.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <set>
+
+#include "WindowedTestSupport.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/windowed/WindowedGame.h"
+#include "engine/input/ReplayFile.h"
+
+namespace {
+
+using namespace WindowedTest;
+
+App::HeadlessResult PlayHeadless(int level, Engine::ReplayFile replay) {
+  TempSaves saves("headless");
+  App::HeadlessOptions options;
+  options.assetsRoot = kAssets;
+  options.level = level;
+  options.replay = std::move(replay);
+  options.quitAfter = 240.0;
+  return App::RunHeadless(options);
+}
+
+// A window run, or nothing (and the test skipped) when no window can be made here.
+std::optional<App::WindowedResult> PlayInWindow(App::WindowedOptions options) {
+  TempSaves saves("window");
+  options.assetsRoot = kAssets;
+  options.frameRate = 0;  // as fast as the machine allows: the game's steps are fixed anyway
+  try {
+    return App::RunWindowed(options);
+  } catch (const App::NoWindowError& e) {
+    [&] { GTEST_SKIP() << "No window can be made here: " << e.what(); }();
+    return std::nullopt;
+  }
+}
+
+// How many different colours the PNG holds (a blank or failed frame holds one or two).
+std::size_t Colours(const fs::path& png) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &n, 3);
+  if (!pixels) return 0;
+  std::set<int> seen;
+  for (int i = 0; i < w * h; i += 7) seen.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
+  stbi_image_free(pixels);
+  return seen.size();
+}
+
+TEST(WindowRun, AReplayPlaysAsHeadlessAndItsRecordingReplaysHeadlessTheSame) {
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+  auto replay = Engine::ReplayFile::Load((kAssets / "replays" / "level1-lose.json").string());
+  App::HeadlessResult headless = PlayHeadless(0, replay);
+
+  App::WindowedOptions options;
+  options.level = 0;
+  options.replay = replay;
+  options.record = true;
+  auto windowed = PlayInWindow(options);
+  if (!windowed) return;
+
+  // The same report, event for event and to the microsecond, plus where the runner was last.
+  EXPECT_EQ(WithoutPlayerX(windowed->reportJson), WithoutPlayerX(headless.reportJson));
+  EXPECT_TRUE(windowed->finished);
+  EXPECT_TRUE(nlohmann::json::parse(windowed->reportJson)["playerX"].is_number());
+  EXPECT_EQ(nlohmann::json::parse(windowed->reportJson)["result"], "loss");
+
+  // What the window recorded is a replay that plays the same run again.
+  ASSERT_TRUE(windowed->recorded);
+  EXPECT_EQ(windowed->recorded->screenWidth, 540);
+  EXPECT_EQ(windowed->recorded->screenHeight, 960);
+  auto reread = Engine::ReplayFile::Parse(windowed->recorded->ToJson(), "recorded");
+  EXPECT_EQ(PlayHeadless(0, reread).reportJson, headless.reportJson);
+}
+
+TEST(WindowRun, WithoutADisplayScreenshotsAreDrawnOffscreenAndTheRunStopsAfterTheLast) {
+  ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  const fs::path dir = fs::temp_directory_path() / ("stickstride-shots-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  App::WindowedOptions options;
+  options.width = 270;
+  options.height = 480;
+  options.screenshots = {{0.5, (dir / "late.png").string()}, {0.0, (dir / "first.png").string()}};
+  auto windowed = PlayInWindow(options);
+  if (!windowed) return;
+
+  EXPECT_EQ(windowed->videoDriver, "offscreen");
+  EXPECT_NEAR(windowed->frames, 30, 1);  // half a second of 1/60 s frames
+  EXPECT_FALSE(windowed->finished);
+  for (const char* name : {"first.png", "late.png"}) {
+    // The level, its sky and the runner: many colours, not a cleared frame.
+    EXPECT_GT(Colours(dir / name), 20u) << name;
+  }
+  auto report = nlohmann::json::parse(windowed->reportJson);
+  EXPECT_EQ(report["result"], "running");
+  EXPECT_EQ(report["frames"], windowed->frames);
+  fs::remove_all(dir);
+
+  // Playing, unlike taking pictures, needs a screen. (Opening offscreen chose SDL's driver in
+  // the environment; this run starts again from none.)
+  ScopedEnvironment noDriver("SDL_VIDEODRIVER", nullptr);
+  options.screenshots.clear();
+  try {
+    App::RunWindowed(options);
+    ADD_FAILURE() << "a window run without a display and without screenshots started";
+  } catch (const App::NoWindowError& e) {
+    EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+  }
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+TEST(WindowRun, APersonsLostLevelIsBuiltAgainAndWaitsForAPress) {
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+  App::WindowedOptions options;
+  options.level = 0;
+  long calls = 0;
+  const Game::Levels::LevelController* first = nullptr;
+  options.afterFrame = [&](Game::Levels::LevelController* level) {
+    ++calls;
+    if (calls == 1) first = level;
+    // A press, then a fast drag to the right: the runner steers off the track, hangs from its
+    // stick a moment with no rail to hold it, and falls.
+    if (calls == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);
+    if (calls > 3 && calls < 40) PushMouse(SDL_MOUSEMOTION, 270 + 12 * static_cast<int>(calls - 3), 600);
+    if (calls == 40) PushMouse(SDL_MOUSEBUTTONUP, 540, 600);
+    // A new level on the track, or far too long: close the window.
+    if ((level != first && calls > 1) || calls == 60 * 30) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  };
+  auto windowed = PlayInWindow(options);
+  if (!windowed) return;
+
+  auto report = nlohmann::json::parse(windowed->reportJson);
+  std::vector<std::string> story;
+  for (const auto& e : report["events"]) {
+    std::string name = e["event"];
+    if (name == "state" || name == "level") name += ":" + e["value"].dump();
+    if (name != "stick" && (story.empty() || story.back() != name)) story.push_back(name);
+  }
+  std::vector<std::string> expected = {"state:\"Idle\"", "OnStartLevel", "state:\"Walk\"", "state:\"Slide\"",
+                                       "state:\"FalingDeath\"",
+                                       "OnLoseLevel", "level:0", "state:\"Idle\""};
+  EXPECT_EQ(story, expected) << report["events"].dump();
+  EXPECT_EQ(report["level"], 0);
+  EXPECT_EQ(report["result"], "running");  // the rebuilt level waits for a press
+  EXPECT_LT(calls, 60 * 30);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// Window runs in tests draw with SDL's offscreen driver: no X server is needed, and a machine
+// that cannot make a GL context at all skips them with the reason.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/PersistentDataPath.h"
+
+namespace WindowedTest {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+
+/// Sets (or with null unsets) an environment variable for its lifetime, then restores it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+/// A fresh persistent data folder (saves) for one run, removed afterwards.
+class TempSaves {
+ public:
+  explicit TempSaves(const std::string& tag)
+      : path_(fs::temp_directory_path() / ("stickstride-" + tag + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    Engine::PersistentDataPath::SetOverride(path_);
+  }
+  ~TempSaves() {
+    Engine::PersistentDataPath::SetOverride({});
+    fs::remove_all(path_);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+/// A report without the members only window runs write, to compare with a headless one.
+inline nlohmann::ordered_json WithoutPlayerX(const std::string& report) {
+  auto json = nlohmann::ordered_json::parse(report);
+  json.erase("playerX");
+  return json;
+}
+
+}  // namespace WindowedTest

@@ -1,0 +1,206 @@
+// The real program in a real window: an X server of its own (Xvfb), a press in the play field
+// and a drag to the right with xdotool, then the run's report must show the level started and
+// the runner steered; screenshots of it land in the build folder. Also the program's answers
+// without a display: a clear refusal pointing to --headless, or screenshots drawn offscreen.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+#include "app/headless/HeadlessGame.h"
+#include "engine/platform/PersistentDataPath.h"
+#include "engine/scene/Transform.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/session/LevelController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using E2e::ChildProcess;
+
+const fs::path kProgram = STICKSTRIDE_PROGRAM;
+const fs::path kOutput = STICKSTRIDE_E2E_OUTPUT;
+const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Reads what a child writes to its stdout pipe until it ends it or `deadline` passes.
+std::string ReadPipe(int fd, std::chrono::milliseconds deadline, bool untilNewline) {
+  std::string text;
+  auto until = std::chrono::steady_clock::now() + deadline;
+  char buffer[256];
+  while (std::chrono::steady_clock::now() < until) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0) continue;
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (untilNewline && text.find('\n') != std::string::npos) break;
+  }
+  return text;
+}
+
+// An X server on a display number it picks itself (-displayfd), stopped by its pid at the end.
+class Xvfb {
+ public:
+  explicit Xvfb(const fs::path& program, const fs::path& log) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{program.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1400x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        E2e::Environment({}), log.string());
+    close(fds[1]);
+    std::string number = ReadPipe(fds[0], 10s, true);
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+    if (!number.empty()) display_ = ":" + number;
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+};
+
+// The runner's x where level 1 puts it, from the level itself (a headless look at one frame).
+double SpawnX() {
+  double x = 0.0;
+  App::HeadlessOptions options;
+  options.assetsRoot = kAssets;
+  options.level = 0;
+  options.quitAfter = 1.0 / 60.0;
+  options.afterFrame = [&](Game::Levels::LevelController* level) {
+    if (auto* player = level ? level->playerController() : nullptr)
+      if (auto* view = player->View()) x = view->transform().position().x;
+  };
+  App::RunHeadless(options);
+  return x;
+}
+
+// The leak checker's options for a sanitized program on X, with libdbus's own leak left out.
+std::string LeakOptions() {
+  const char* old = std::getenv("LSAN_OPTIONS");
+  std::string options = old && *old ? std::string(old) + ":" : std::string();
+  return options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
+}
+
+// Waits until `file` exists (a screenshot the program writes once its game is running).
+bool WaitForFile(const fs::path& file, std::chrono::milliseconds deadline) {
+  auto until = std::chrono::steady_clock::now() + deadline;
+  while (!fs::exists(file)) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& tag)
+      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
+  auto xvfb = E2e::FindOnPath("Xvfb");
+  if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+  auto xdotool = E2e::FindOnPath("xdotool");
+  ASSERT_TRUE(xdotool) << "xdotool is not installed (scripts/setup installs it)";
+  fs::create_directories(kOutput);
+  for (const char* stale : {"report.json", "start.png", "steered.png", "program.log", "xvfb.log", "xdotool.log"})
+    fs::remove(kOutput / stale);
+  const double spawnX = SpawnX();
+
+  Xvfb server(*xvfb, kOutput / "xvfb.log");
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << ReadAll(kOutput / "xvfb.log");
+  const auto env = E2e::Environment(
+      {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"LSAN_OPTIONS", LeakOptions()}});
+  TempFolder saves("saves");
+
+  ChildProcess game({kProgram.string(), "--level", "0", "--data-dir", saves.path().string(), "--report",
+                     (kOutput / "report.json").string(), "--quit-after", "5", "--screenshot",
+                     "0.5:" + (kOutput / "start.png").string(), "--screenshot",
+                     "4.5:" + (kOutput / "steered.png").string()},
+                    env, (kOutput / "program.log").string());
+  ASSERT_TRUE(game.started());
+
+  // The window, once it is on the screen.
+  ChildProcess search({xdotool->string(), "search", "--sync", "--onlyvisible", "--name", "^Stickstride$"}, env,
+                      (kOutput / "xdotool.log").string(), true);
+  std::string id = ReadPipe(search.pipeOut(), 20s, true);
+  search.Wait(2s);
+  ASSERT_FALSE(id.empty()) << "no Stickstride window appeared: " << ReadAll(kOutput / "program.log");
+  id = id.substr(0, id.find('\n'));
+  // The first screenshot is taken half a second into the game: from then on it reads the mouse
+  // frame by frame (pressed any earlier, the whole drag would wait in the window's queue).
+  ASSERT_TRUE(WaitForFile(kOutput / "start.png", 20s)) << ReadAll(kOutput / "program.log");
+
+  // Press in the lower middle of the play field, drag 80 pixels to the right in steps, let go.
+  std::vector<std::string> drag = {xdotool->string(), "mousemove", "--window", id, "270", "640", "sleep", "0.3",
+                                   "mousedown", "1", "sleep", "0.3"};
+  for (int step = 1; step <= 8; ++step) {
+    for (const std::string& word : {std::string("mousemove"), std::string("--window"), id, std::to_string(270 + 10 * step),
+                                    std::string("640"), std::string("sleep"), std::string("0.05")})
+      drag.push_back(word);
+  }
+  drag.insert(drag.end(), {"mouseup", "1"});
+  ChildProcess input(drag, env, (kOutput / "xdotool.log").string());
+  EXPECT_EQ(input.Wait(10s), 0) << ReadAll(kOutput / "xdotool.log");
+
+  auto status = game.Wait(40s);
+  ASSERT_EQ(status, 0) << "the program " << (status ? "failed" : "did not end in time") << ":\n"
+                       << ReadAll(kOutput / "program.log");
+
+  auto report = nlohmann::json::parse(ReadAll(kOutput / "report.json"));
+  bool started = false, walked = false;
+  for (const auto& e : report["events"]) {
+    started = started || e["event"] == "OnStartLevel";
+    walked = walked || (e["event"] == "state" && e["value"] == "Walk");
+  }
+  EXPECT_TRUE(started) << report.dump(2);
+  EXPECT_TRUE(walked) << report.dump(2);
+  ASSERT_TRUE(report["playerX"].is_number()) << report.dump(2);
+  EXPECT_GT(report["playerX"].get<double>(), spawnX + 0.3) << "the runner did not steer to the right";
+  EXPECT_EQ(report["level"], 0);
+  for (const char* shot : {"start.png", "steered.png"})
+    EXPECT_GT(fs::exists(kOutput / shot) ? fs::file_size(kOutput / shot) : 0, 10000u) << shot;
+}
+
+// The program without any display: the messages a person or a CI job sees.
+TEST(WindowPlay, WithoutADisplayPlayingIsRefusedAndScreenshotsAreDrawnOffscreen) {
+  TempFolder folder("nodisplay");
+  const auto env = E2e::Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  const fs::path log = folder.path() / "program.log";
+
+  ChildProcess refused({kProgram.string(), "--data-dir", folder.path().string()}, env, log.string());
+  EXPECT_EQ(refused.Wait(20s), 2);
+  EXPECT_NE(ReadAll(log).find("--headless"), std::string::npos) << ReadAll(log);
+
+  const fs::path shot = folder.path() / "shot.png";
+  ChildProcess pictured({kProgram.string(), "--data-dir", folder.path().string(), "--window", "270x480", "--screenshot",
+                         "0.2:" + shot.string()},
+                        env, log.string());
+  EXPECT_EQ(pictured.Wait(30s), 0) << ReadAll(log);
+  EXPECT_TRUE(fs::exists(shot)) << ReadAll(log);
+}
+
+}  // namespace
