@@ -41,6 +41,7 @@ EngineSampleReport RunEngineSample(const std::filesystem::path& assetsRoot, int 
   Engine::ResourceStore store(components);
   store.SetRoot(assetsRoot);
   store.SetInstallers(installers);
+  store.SetProjectFile("");  // the game's project context is not the sample's
   Engine::SceneLoader loader(store, runtime.scenes());
   loader.StartProject();
 

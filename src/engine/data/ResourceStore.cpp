@@ -118,12 +118,12 @@ std::shared_ptr<void> ResourceStore::ReadFile(const Kind& kind, const std::strin
 }
 
 std::shared_ptr<const SceneDef> ResourceStore::TryLoadProject() {
-  static const std::string kFile = "ProjectContext.json";
-  std::optional<std::string> text = files_->Read(kFile);
+  if (projectFile_.empty()) return nullptr;
+  std::optional<std::string> text = files_->Read(projectFile_);
   if (!text) return nullptr;
-  nlohmann::json json = JsonParser::Parse(*text, kFile);
+  nlohmann::json json = JsonParser::Parse(*text, projectFile_);
   ReadContext context(*this);
-  return SceneReader::Read(DataNode(json, kFile), context, "ProjectContext", SceneReader::Role::Project);
+  return SceneReader::Read(DataNode(json, projectFile_), context, "ProjectContext", SceneReader::Role::Project);
 }
 
 }  // namespace Engine

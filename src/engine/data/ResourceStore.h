@@ -58,6 +58,9 @@ class ResourceStore {
   std::shared_ptr<const TemplateDef> LoadTemplate(const std::string& path) { return Load<const TemplateDef>(path); }
   /// The project context's file, ProjectContext.json at the root; null when there is none.
   std::shared_ptr<const SceneDef> TryLoadProject();
+  /// Reads the project context from another file at the root; "" means the project has none
+  /// (a sample sharing the game's assets without the game's project context).
+  void SetProjectFile(std::string file) { projectFile_ = std::move(file); }
 
   /// Forgets every loaded asset (objects already handed out stay valid).
   void Clear();
@@ -104,6 +107,7 @@ class ResourceStore {
   const ComponentRegistry* components_;
   const InstallerRegistry* installers_ = nullptr;
   std::shared_ptr<const IAssetFiles> files_;
+  std::string projectFile_ = "ProjectContext.json";
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::vector<std::pair<std::type_index, std::string>> loading_;
 };
