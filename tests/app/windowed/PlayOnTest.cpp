@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "WindowedTestSupport.h"
 #include "app/headless/GameRun.h"
@@ -24,6 +25,8 @@ struct PlayOnCase {
   const char* result;
   int next;
 };
+
+void PrintTo(const PlayOnCase& c, std::ostream* os) { *os << c.replay << " from level " << c.level; }
 
 class PlayOn : public ::testing::TestWithParam<PlayOnCase> {};
 
