@@ -89,11 +89,14 @@ double SpawnX() {
   return x;
 }
 
-// The leak checker's options for a sanitized program on X, with libdbus's own leak left out.
-std::string LeakOptions() {
+// The environment for the program: this one with `changes`, and for a sanitized build the leak
+// checker told to leave out libdbus's own leak (SDL's X11 driver loads it).
+std::vector<std::string> ProgramEnvironment(std::map<std::string, std::string> changes) {
   const char* old = std::getenv("LSAN_OPTIONS");
   std::string options = old && *old ? std::string(old) + ":" : std::string();
-  return options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
+  changes["LSAN_OPTIONS"] =
+      options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
+  return E2e::Environment(changes);
 }
 
 // Waits until `file` exists (a screenshot the program writes once its game is running).
@@ -132,8 +135,7 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
 
   Xvfb server(*xvfb, kOutput / "xvfb.log");
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << ReadAll(kOutput / "xvfb.log");
-  const auto env = E2e::Environment(
-      {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"LSAN_OPTIONS", LeakOptions()}});
+  const auto env = ProgramEnvironment({{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
   TempFolder saves("saves");
 
   ChildProcess game({kProgram.string(), "--level", "0", "--data-dir", saves.path().string(), "--report",
@@ -155,11 +157,12 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   ASSERT_TRUE(WaitForFile(kOutput / "start.png", 20s)) << ReadAll(kOutput / "program.log");
 
   // Press in the lower middle of the play field, drag 80 pixels to the right in steps, let go.
+  // The steps are far enough apart to land in different frames even on a loaded machine.
   std::vector<std::string> drag = {xdotool->string(), "mousemove", "--window", id, "270", "640", "sleep", "0.3",
                                    "mousedown", "1", "sleep", "0.3"};
   for (int step = 1; step <= 8; ++step) {
     for (const std::string& word : {std::string("mousemove"), std::string("--window"), id, std::to_string(270 + 10 * step),
-                                    std::string("640"), std::string("sleep"), std::string("0.05")})
+                                    std::string("640"), std::string("sleep"), std::string("0.08")})
       drag.push_back(word);
   }
   drag.insert(drag.end(), {"mouseup", "1"});
@@ -185,15 +188,25 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
     EXPECT_GT(fs::exists(kOutput / shot) ? fs::file_size(kOutput / shot) : 0, 10000u) << shot;
 }
 
-// The program without any display: the messages a person or a CI job sees.
+// The program without a display: the messages a person or a CI job sees.
 TEST(WindowPlay, WithoutADisplayPlayingIsRefusedAndScreenshotsAreDrawnOffscreen) {
   TempFolder folder("nodisplay");
-  const auto env = E2e::Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  const auto env = ProgramEnvironment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
   const fs::path log = folder.path() / "program.log";
 
   ChildProcess refused({kProgram.string(), "--data-dir", folder.path().string()}, env, log.string());
   EXPECT_EQ(refused.Wait(20s), 2);
   EXPECT_NE(ReadAll(log).find("--headless"), std::string::npos) << ReadAll(log);
+
+  // A display named but not there: the same refusal, not an invisible window playing forever.
+  int unused = 90;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused)) || fs::exists("/tmp/.X" + std::to_string(unused) + "-lock"))
+    ++unused;
+  ChildProcess unanswered({kProgram.string(), "--data-dir", folder.path().string()},
+                          ProgramEnvironment({{"DISPLAY", ":" + std::to_string(unused)}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}),
+                          log.string());
+  EXPECT_EQ(unanswered.Wait(20s), 2) << ReadAll(log);
+  EXPECT_NE(ReadAll(log).find("No display answers at DISPLAY=\":" + std::to_string(unused)), std::string::npos) << ReadAll(log);
 
   const fs::path shot = folder.path() / "shot.png";
   ChildProcess pictured({kProgram.string(), "--data-dir", folder.path().string(), "--window", "270x480", "--screenshot",

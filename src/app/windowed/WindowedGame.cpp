@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -39,14 +40,27 @@ double TimeLimit(const WindowedOptions& o) {
   return last;
 }
 
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 void OpenWindow(Engine::Window& window, const WindowedOptions& o) {
   window.SetSize(o.width, o.height);
   Engine::WindowOptions options;
   options.allowOffscreen = !o.screenshots.empty();  // a screenshot needs no screen
+  const bool offscreenAsked = Environment("SDL_VIDEODRIVER") == "offscreen";
   try {
     window.Open(options);
   } catch (const Engine::Error& e) {
     throw NoWindowError(e.what());
+  }
+  // When the named display does not answer, SDL quietly draws offscreen instead: a window
+  // nobody sees or touches, that would play until killed.
+  if (window.videoDriver() == "offscreen" && !offscreenAsked && !options.allowOffscreen) {
+    window.Close();
+    throw NoWindowError("No display answers at DISPLAY=\"" + Environment("DISPLAY") +
+                        "\". Run with --headless to play without a window.");
   }
 }
 
