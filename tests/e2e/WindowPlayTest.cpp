@@ -1,6 +1,7 @@
 // The real program in a real window: an X server of its own (Xvfb), a press in the play field
 // and a drag to the right with xdotool, then the run's report must show the level started and
-// the runner steered; screenshots of it land in the build folder. Also the program's answers
+// the runner steered, and the run's recording must replay headless to the same report;
+// screenshots of it land in the build folder. Also the program's answers
 // without a display: a clear refusal pointing to --headless, or screenshots drawn offscreen.
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -129,7 +130,8 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   auto xdotool = E2e::FindOnPath("xdotool");
   ASSERT_TRUE(xdotool) << "xdotool is not installed (scripts/setup installs it)";
   fs::create_directories(kOutput);
-  for (const char* stale : {"report.json", "start.png", "steered.png", "program.log", "xvfb.log", "xdotool.log"})
+  for (const char* stale : {"report.json", "start.png", "steered.png", "played.json", "replayed.json", "program.log",
+                            "xvfb.log", "xdotool.log"})
     fs::remove(kOutput / stale);
   const double spawnX = SpawnX();
 
@@ -141,7 +143,7 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   ChildProcess game({kProgram.string(), "--level", "0", "--data-dir", saves.path().string(), "--report",
                      (kOutput / "report.json").string(), "--quit-after", "5", "--screenshot",
                      "0.5:" + (kOutput / "start.png").string(), "--screenshot",
-                     "4.5:" + (kOutput / "steered.png").string()},
+                     "4.5:" + (kOutput / "steered.png").string(), "--record", (kOutput / "played.json").string()},
                     env, (kOutput / "program.log").string());
   ASSERT_TRUE(game.started());
 
@@ -186,6 +188,16 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   EXPECT_EQ(report["level"], 0);
   for (const char* shot : {"start.png", "steered.png"})
     EXPECT_GT(fs::exists(kOutput / shot) ? fs::file_size(kOutput / shot) : 0, 10000u) << shot;
+
+  // What the mouse did, recorded, replays headless to the same run.
+  TempFolder replaySaves("replay-saves");
+  ChildProcess replayed({kProgram.string(), "--headless", "--level", "0", "--data-dir", replaySaves.path().string(),
+                         "--replay", (kOutput / "played.json").string(), "--quit-after", "5", "--report",
+                         (kOutput / "replayed.json").string()},
+                        ProgramEnvironment({}), (kOutput / "program.log").string());
+  ASSERT_EQ(replayed.Wait(40s), 0) << ReadAll(kOutput / "program.log");
+  report.erase("playerX");
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(kOutput / "replayed.json")), report);
 }
 
 // The program without a display: the messages a person or a CI job sees.
