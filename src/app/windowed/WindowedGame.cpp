@@ -64,6 +64,20 @@ void OpenWindow(Engine::Window& window, const WindowedOptions& o) {
   }
 }
 
+// Hands the driver every screenshot the run lives to take; returns the time of the last (-1: none).
+double ScheduleScreenshots(Engine::FrameDriver& driver, const std::vector<ScreenshotRequest>& shots, double limit) {
+  double last = -1.0;
+  for (const auto& shot : shots) {
+    if (shot.seconds > limit) {
+      Engine::Log::Warning("No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
+      continue;
+    }
+    driver.ScheduleScreenshot(shot.seconds, shot.file);
+    last = std::max(last, shot.seconds);
+  }
+  return last;
+}
+
 }  // namespace
 
 WindowedResult RunWindowed(const WindowedOptions& o) {
@@ -98,15 +112,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
 
     const bool scripted = Scripted(o);
     const double limit = TimeLimit(o);
-    double lastShot = -1.0;
-    for (const auto& shot : o.screenshots) {
-      if (shot.seconds > limit) {
-        Engine::Log::Warning("No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
-        continue;
-      }
-      driver.ScheduleScreenshot(shot.seconds, shot.file);
-      lastShot = std::max(lastShot, shot.seconds);
-    }
+    const double lastShot = ScheduleScreenshots(driver, o.screenshots, limit);
     // The driver takes a shot from the first frame that ends at or after its time; `dueBy` is
     // the end of the last frame as the driver reckoned it.
     double dueBy = -1.0;
