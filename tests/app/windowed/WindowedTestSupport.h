@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/platform/ScopedEnvironment.h"
 
 namespace WindowedTest {
 
@@ -18,25 +19,7 @@ namespace fs = std::filesystem;
 
 inline const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
 
-/// Sets (or with null unsets) an environment variable for its lifetime, then restores it.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using TestSupport::ScopedEnvironment;
 
 /// A fresh persistent data folder (saves) for one run, removed afterwards.
 class TempSaves {

@@ -3,6 +3,8 @@
 // make a GL context at all skips them with the reason.
 #include <gtest/gtest.h>
 
+#include "engine/platform/ScopedEnvironment.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,23 +21,7 @@ namespace WindowTest {
 
 using namespace Engine;
 
-/// Sets an environment variable for its lifetime, then puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using TestSupport::ScopedEnvironment;
 
 /// A runtime drawing with GL into a small hidden offscreen window.
 struct OffscreenFixture : ::testing::Test {
