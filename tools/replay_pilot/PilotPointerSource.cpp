@@ -22,7 +22,6 @@ float Quantise(float pixels) { return std::round(pixels * 64.0f) / 64.0f; }
 PilotPointerSource::PilotPointerSource(Route route, int screenWidth, int screenHeight, float pixelsPerSpeed)
     : route_(std::move(route)),
       width_(screenWidth),
-      height_(screenHeight),
       pixelsPerSpeed_(pixelsPerSpeed),
       recorder_(screenWidth, screenHeight),
       x_(static_cast<float>(screenWidth) / 2.0f) {}
@@ -74,7 +73,6 @@ Engine::PointerFrame PilotPointerSource::Steer() {
     return up;
   }
   x_ = next;
-  (void)height_;
   return {false, true, false, {x_, kFingerY}};
 }
 

@@ -29,7 +29,6 @@ class PilotPointerSource final : public Engine::IPointerSource {
   static constexpr long kFirstPressFrame = 10;
   Route route_;
   int width_;
-  int height_;
   float pixelsPerSpeed_;
   Engine::PointerRecorder recorder_;
   std::optional<Engine::Vector3> runner_;
