@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/DataFaultOf.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/DataError.h"
 #include "engine/data/InstallerRegistry.h"
@@ -216,13 +217,7 @@ struct DataFixture : ::testing::Test {
   // The text of the DataError raised by `load`, or a failure when it raises none.
   template <typename F>
   std::string FaultOf(F load) {
-    try {
-      load();
-    } catch (const DataError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "no DataError was raised";
-    return {};
+    return TestSupport::DataFaultOf(load);
   }
 };
 

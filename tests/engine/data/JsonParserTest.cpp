@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/DataFaultOf.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonParser.h"
 
@@ -13,12 +14,7 @@ namespace {
 std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 std::string FaultOf(const std::string& text) {
-  try {
-    JsonParser::Parse(text, "templates/Deep.json");
-  } catch (const DataError& e) {
-    return e.what();
-  }
-  return "no fault";
+  return TestSupport::DataFaultOf([&] { JsonParser::Parse(text, "templates/Deep.json"); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/DataError.h"
+#include "engine/data/DataFaultOf.h"
 #include "engine/data/DirectoryAssetFiles.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
@@ -40,13 +41,7 @@ struct RenderAssetsTest : RenderFixture {
   }
   template <typename F>
   std::string FaultOf(F load) {
-    try {
-      load();
-    } catch (const DataError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "no DataError";
-    return {};
+    return TestSupport::DataFaultOf(load);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/DataError.h"
+#include "engine/data/DataFaultOf.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
@@ -83,12 +84,7 @@ struct TemplateFixture : UiFixture {
   std::string FaultOf(const std::string& window) {
     files->Set("ui/Windows/Broken.json", window);
     store.Clear();
-    try {
-      store.LoadTemplate("Windows/Broken");
-    } catch (const DataError& e) {
-      return e.what();
-    }
-    return "no fault";
+    return TestSupport::DataFaultOf([&] { store.LoadTemplate("Windows/Broken"); });
   }
 };
 
