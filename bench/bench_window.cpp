@@ -2,7 +2,8 @@
 // winning replay (assets/replays/level<N>-win.json) in a 540x960 window at full speed (no frame
 // pacing; the game still steps 1/60 s per frame). Reported per level: frames per second, CPU time
 // per frame of the whole process (the software rasteriser's threads included) and the process's
-// peak resident memory so far. The window needs a display: run it under Xvfb, e.g.
+// peak resident memory so far, and the peak of the part of it that is the process's own (not
+// shared library pages). The window needs a display: run it under Xvfb, e.g.
 //   xvfb-run -a -s '-screen 0 1280x1400x24' build/window-release/bench/bench_window
 // Without one it draws with SDL's offscreen driver and says so in the label.
 // Targets: at least 60 fps, at most 16.7 ms of CPU per frame, at most 60 MB peak.
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,25 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Resident memory that is this process's own (heap, stacks, the driver's buffers), without the
+// pages of shared libraries that resident size also counts: the software GL driver maps a large
+// compiler library whose touched code pages weigh on the peak above.
+double AnonymousMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kilobytes = 0;
+  while (status >> key) {
+    if (key == "RssAnon:") {
+      status >> kilobytes;
+      break;
+    }
+    status.ignore(256, '\n');
+  }
+  return static_cast<double>(kilobytes) / 1024.0;
+}
+
+double peakAnonymousMegabytes = 0.0;  // sampled every half second of play, over all levels so far
+
 void BM_WindowLevel(benchmark::State& state, fs::path assets, int level) {
   const fs::path replay = assets / "replays" / ("level" + std::to_string(level) + "-win.json");
   if (!fs::exists(replay)) {
@@ -63,6 +84,7 @@ void BM_WindowLevel(benchmark::State& state, fs::path assets, int level) {
   options.afterFrame = [&](Game::Levels::LevelController*) {
     wallEnd = Clock::now();
     cpuEnd = CpuSeconds();
+    if (frames % 30 == 0) peakAnonymousMegabytes = std::max(peakAnonymousMegabytes, AnonymousMegabytes());
     if (frames++ == 0) {
       wallStart = wallEnd;
       cpuStart = cpuEnd;
@@ -85,6 +107,7 @@ void BM_WindowLevel(benchmark::State& state, fs::path assets, int level) {
   state.counters["fps"] = wall > 0 ? timed / wall : 0.0;
   state.counters["cpu_ms_per_frame"] = timed > 0 ? (cpuEnd - cpuStart) / timed * 1e3 : 0.0;
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_own_MB"] = peakAnonymousMegabytes;
   state.SetLabel(driver + ", " + result);
 }
 
