@@ -15,6 +15,10 @@ function(stickstride_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE STICKSTRIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Tests run through a wrapper that runs a test again only when the leak checker's own tracer
+  # crashed at exit (seen now and then in GL tests and their child programs; no leak involved).
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/rerun_after_leak_checker_crash.sh)
   # Discovery at test time keeps the build from running sanitized binaries.
   # The software GL driver's worker and shader-cache threads are switched off
   # in tests: the leak checker's stop-the-world pass at exit can crash on

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,7 +112,8 @@ TEST_F(OffscreenFixture, ScreenshotsAreTheFrameTopRowFirstAndTheUiIsDrawnOverThe
   ui.commands.push_back(lowerHalf);
   renderer.SetUiDrawListSource([&] { return &ui; });
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "stickstride_window_test.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                        ("stickstride-window-test-" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(file);
   FrameDriver driver(runtime, window);
   driver.SetTargetFrameRate(0);
