@@ -1,28 +1,16 @@
 #pragma once
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "app/headless/RunOptions.h"
 #include "engine/input/IPointerSource.h"
-#include "engine/input/ReplayFile.h"
-
-namespace Game::Levels {
-class LevelController;
-}
 
 namespace App {
 
-struct HeadlessOptions {
-  std::filesystem::path assetsRoot;
-  std::optional<int> level;               // set the saved level number first
-  std::optional<Engine::ReplayFile> replay;  // the pointer input; none: nobody touches the screen
-  std::optional<double> quitAfter;        // game seconds; the run stops there at the latest
+/// Without a replay or a pointer nobody touches the screen.
+struct HeadlessOptions : RunOptions {
   /// Drives the pointer instead of the replay (a tool that plays a level by rule).
   std::shared_ptr<Engine::IPointerSource> pointer;
-  /// Called after every frame with the level on the track (for that tool to look at the runner).
-  std::function<void(Game::Levels::LevelController*)> afterFrame;
 };
 
 struct HeadlessResult {

@@ -1,32 +1,21 @@
 #pragma once
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/headless/RunOptions.h"
 #include "engine/core/Error.h"
-#include "engine/input/ReplayFile.h"
-
-namespace Game::Levels {
-class LevelController;
-}
 
 namespace App {
 
-struct WindowedOptions {
-  std::filesystem::path assetsRoot;
-  std::optional<int> level;                  // set the saved level number first
-  std::optional<Engine::ReplayFile> replay;  // the pointer input; none: the mouse and touches
-  std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
+/// Without a replay the mouse and touches steer.
+struct WindowedOptions : RunOptions {
   std::vector<ScreenshotRequest> screenshots;
   int width = 540;  // the window, in pixels
   int height = 960;
   bool record = false;  // keep the pointer as played, as a replay (WindowedResult::recorded)
   int frameRate = 60;   // frames per second to pace to; 0 runs as fast as the machine allows
-  /// Called after every frame with the level on the track.
-  std::function<void(Game::Levels::LevelController*)> afterFrame;
 };
 
 struct WindowedResult {

@@ -7,7 +7,7 @@
 namespace Game::Player::Behaviours {
 
 PlayerBehaviourIdle::PlayerBehaviourIdle(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView)
-    : playerSettings(playerSettings), playerView(playerView) {}
+    : PlayerBehaviourBase(playerSettings, playerView) {}
 
 void PlayerBehaviourIdle::Start() {
   Views::PlayerView* view = playerView.Get();

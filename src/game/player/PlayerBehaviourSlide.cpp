@@ -7,7 +7,7 @@
 namespace Game::Player::Behaviours {
 
 PlayerBehaviourSlide::PlayerBehaviourSlide(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView)
-    : playerSettings(playerSettings), playerView(playerView) {}
+    : PlayerBehaviourBase(playerSettings, playerView) {}
 
 // The velocity is left alone: the character keeps its forward speed while it hangs.
 void PlayerBehaviourSlide::Start() {

@@ -11,7 +11,7 @@ namespace Game::Player::Behaviours {
 
 PlayerBehaviourWalk::PlayerBehaviourWalk(Common::InputHandler& inputHandler, Settings::PlayerSettings& playerSettings,
                                          Views::PlayerView& playerView)
-    : inputHandler(inputHandler), playerSettings(playerSettings), playerView(playerView) {}
+    : PlayerBehaviourBase(playerSettings, playerView), inputHandler(inputHandler) {}
 
 void PlayerBehaviourWalk::Start() {
   Views::PlayerView* view = playerView.Get();

@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
-#include "engine/scene/Handle.h"
-#include "game/player/IPlayerBehaviour.h"
-#include "game/player/PlayerSettings.h"
-#include "game/player/PlayerView.h"
+#include "game/player/PlayerBehaviourBase.h"
 
 namespace Game::Common {
 class InputHandler;
@@ -16,24 +13,19 @@ namespace Game::Player::Behaviours {
 /// z speeds close 1/lerpFrames of the gap to the target (finger delta × SideSpeed sideways,
 /// ForwardSpeed forward, both clamped); the vertical speed is left to gravity. "RunBlend"
 /// follows the sideways speed. Every entry starts from rest.
-class PlayerBehaviourWalk final : public IPlayerBehaviour {
+class PlayerBehaviourWalk final : public PlayerBehaviourBase {
  public:
   using Inject = Engine::Di::Deps<Common::InputHandler&, Settings::PlayerSettings&, Views::PlayerView&>;
   PlayerBehaviourWalk(Common::InputHandler& inputHandler, Settings::PlayerSettings& playerSettings,
                       Views::PlayerView& playerView);
 
   void Start() override;
-  void End() override {}
-  void Update() override {}
   void FixedUpdate() override;
-  void LateUpdate() override {}
 
  private:
   void Move();
 
   Common::InputHandler& inputHandler;
-  Settings::PlayerSettings& playerSettings;
-  Engine::Handle<Views::PlayerView> playerView;
   Engine::Vector3 velocity;  // the target velocity of the last physics step
   float lerpFrames = 30.0f;  // physics steps over which the speed eases to the target
 };

@@ -8,7 +8,7 @@
 namespace Game::Player::Behaviours {
 
 PlayerDeathBehaviour::PlayerDeathBehaviour(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView)
-    : playerSettings(playerSettings), playerView(playerView) {}
+    : PlayerBehaviourBase(playerSettings, playerView) {}
 
 void PlayerDeathBehaviour::Start() {
   Views::PlayerView* view = playerView.Get();

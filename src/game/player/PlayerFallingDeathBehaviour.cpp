@@ -9,7 +9,7 @@ namespace Game::Player::Behaviours {
 
 PlayerFallingDeathBehaviour::PlayerFallingDeathBehaviour(Settings::PlayerSettings& playerSettings,
                                                          Views::PlayerView& playerView)
-    : playerSettings(playerSettings), playerView(playerView) {}
+    : PlayerBehaviourBase(playerSettings, playerView) {}
 
 void PlayerFallingDeathBehaviour::Start() {
   Views::PlayerView* view = playerView.Get();
