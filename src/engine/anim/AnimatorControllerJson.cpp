@@ -35,6 +35,7 @@
 
 #include "engine/anim/AnimatorControllerDef.h"
 #include "engine/core/Error.h"
+#include "engine/core/JsonPointer.h"
 
 namespace Engine {
 
@@ -43,18 +44,7 @@ namespace {
 using Json = nlohmann::json;
 using Keys = std::initializer_list<std::string_view>;
 
-std::string Child(const std::string& path, std::string_view key) {
-  std::string out = path + "/";
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
+std::string Child(const std::string& path, std::string_view key) { return path + "/" + JsonPointer::Escape(key); }
 
 std::string Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
 

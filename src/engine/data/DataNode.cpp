@@ -1,7 +1,7 @@
 #include "engine/data/DataNode.h"
 
 #include "engine/data/DataError.h"
-#include "engine/data/JsonPointer.h"
+#include "engine/core/JsonPointer.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
-#include "engine/data/JsonPointer.h"
+#include "engine/core/JsonPointer.h"
 
 namespace Engine {
 namespace {
