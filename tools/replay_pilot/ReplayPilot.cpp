@@ -60,8 +60,12 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
   std::string traceFile;
-  for (int i = 3; i + 1 < argc; i += 2) {
+  for (int i = 3; i < argc; i += 2) {
     const std::string option = argv[i];
+    if (i + 1 == argc) {
+      std::fprintf(stderr, "replay_pilot: %s needs a value\n", option.c_str());
+      return 2;
+    }
     if (option == "--assets") {
       assets = argv[i + 1];
     } else if (option == "--trace") {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,9 @@ struct Route {
   float lookahead = 1.0f;  // metres ahead of the runner at which the path is read
   double quitAfter = 120.0;
 
-  /// Loads and checks a route; a bad file raises std::runtime_error naming it.
+  /// Reads and checks a route; a fault is raised as Engine::DataError naming `file` and the place.
+  static Route Parse(std::string_view text, const std::string& file);
+  /// Parse of the file's text; an unreadable file is a DataError too.
   static Route Load(const std::string& file);
   /// The wanted x across the track at `z`.
   float TargetX(float z) const;
