@@ -5,74 +5,56 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/data/DataError.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/JsonParser.h"
 
 namespace Tools {
 namespace {
 
-using json = nlohmann::json;
-
 // Track places and times stay far inside float range, so converting them is always exact enough.
 constexpr double kFarthest = 1.0e6;
 
-struct Reader {
-  const std::string& file;
-
-  [[noreturn]] void Fail(const std::string& path, const std::string& expected) const {
-    throw Engine::DataError(file, path, expected);
+double Number(const Engine::DataNode& node, double lo, double hi, const std::string& what) {
+  if (!node.json().is_number()) node.Fail("a number: " + what);
+  const double d = node.json().get<double>();
+  if (!std::isfinite(d) || d < lo || d > hi) {
+    std::ostringstream range;
+    range << what << " from " << lo << " to " << hi;
+    node.Fail(range.str());
   }
-
-  double Number(const json& v, const std::string& path, double lo, double hi, const std::string& what) const {
-    if (!v.is_number()) Fail(path, "a number: " + what);
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d < lo || d > hi) {
-      std::ostringstream range;
-      range << what << " from " << lo << " to " << hi;
-      Fail(path, range.str());
-    }
-    return d;
-  }
-
-  const json& Array(const json& v, const std::string& path, const char* what) const {
-    if (!v.is_array()) Fail(path, std::string("an array of ") + what);
-    return v;
-  }
-};
+  return d;
+}
 
 }  // namespace
 
 Route Route::Parse(std::string_view text, const std::string& file) {
-  const json root = Engine::JsonParser::Parse(text, file);
-  const Reader r{file};
-  if (!root.is_object()) r.Fail("", "a route object");
+  const nlohmann::json json = Engine::JsonParser::Parse(text, file);
+  const Engine::DataNode root(json, file);
+  root.Object("a route object");
+  root.CheckKeys({"level", "path", "presses", "lookahead", "quitAfter"}, "a route");
   Route route;
-  if (auto it = root.find("level"); it != root.end()) {
-    if (!it->is_number_integer()) r.Fail("/level", "a whole number: the level as players count it, from 1");
-    route.level = static_cast<int>(r.Number(*it, "/level", 1, 10000, "the level as players count it"));
+  if (auto level = root.Find("level")) {
+    if (!level->json().is_number_integer()) level->Fail("a whole number: the level as players count it, from 1");
+    route.level = static_cast<int>(Number(*level, 1, 10000, "the level as players count it"));
   }
-  if (auto it = root.find("lookahead"); it != root.end())
-    route.lookahead = static_cast<float>(r.Number(*it, "/lookahead", 0, 100, "metres ahead"));
-  if (auto it = root.find("quitAfter"); it != root.end())
-    route.quitAfter = r.Number(*it, "/quitAfter", 0.1, 3600, "game seconds");
-  if (auto it = root.find("path"); it != root.end()) {
-    const json& path = r.Array(*it, "/path", "[z, x] points");
-    if (path.empty()) r.Fail("/path", "at least one [z, x] point");
+  if (auto lookahead = root.Find("lookahead")) route.lookahead = static_cast<float>(Number(*lookahead, 0, 100, "metres ahead"));
+  if (auto quitAfter = root.Find("quitAfter")) route.quitAfter = Number(*quitAfter, 0.1, 3600, "game seconds");
+  if (auto path = root.Find("path")) {
+    const std::size_t points = path->Array("an array of [z, x] points").size();
+    if (points == 0) path->Fail("at least one [z, x] point");
     route.path.clear();
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      const std::string at = "/path/" + std::to_string(i);
-      if (!path[i].is_array() || path[i].size() != 2) r.Fail(at, "a [z, x] point");
-      route.path.emplace_back(static_cast<float>(r.Number(path[i][0], at + "/0", -kFarthest, kFarthest, "metres along")),
-                              static_cast<float>(r.Number(path[i][1], at + "/1", -kFarthest, kFarthest, "metres across")));
+    for (std::size_t i = 0; i < points; ++i) {
+      const Engine::DataNode point = path->At(i);
+      if (point.Array("a [z, x] point").size() != 2) point.Fail("a [z, x] point");
+      route.path.emplace_back(static_cast<float>(Number(point.At(0), -kFarthest, kFarthest, "metres along")),
+                              static_cast<float>(Number(point.At(1), -kFarthest, kFarthest, "metres across")));
     }
   }
-  if (auto it = root.find("presses"); it != root.end()) {
-    const json& presses = r.Array(*it, "/presses", "places along the track");
-    for (std::size_t i = 0; i < presses.size(); ++i)
-      route.presses.push_back(static_cast<float>(
-          r.Number(presses[i], "/presses/" + std::to_string(i), -kFarthest, kFarthest, "metres along")));
+  if (auto presses = root.Find("presses")) {
+    const std::size_t count = presses->Array("an array of places along the track").size();
+    for (std::size_t i = 0; i < count; ++i)
+      route.presses.push_back(static_cast<float>(Number(presses->At(i), -kFarthest, kFarthest, "metres along")));
   }
   std::sort(route.path.begin(), route.path.end());
   std::sort(route.presses.begin(), route.presses.end());

@@ -57,7 +57,8 @@ TEST_P(RouteFileFault, IsRefusedWithTheFileAndThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RouteFileFault,
     testing::Values(BadRoute{"EmptyText", "", "expected valid JSON"},
-                    BadRoute{"NotAnObject", "[1, 2]", "expected a route object"},
+                    BadRoute{"NotAnObject", "[1, 2]", "/: expected a route object"},
+                    BadRoute{"MisspeltKey", R"({"pressess": [1]})", "/pressess: expected a key of a route (one of:"},
                     BadRoute{"LevelZero", R"({"level": 0})", "/level: expected the level as players count it from 1"},
                     BadRoute{"LevelFraction", R"({"level": 2.5})", "/level: expected a whole number"},
                     BadRoute{"LevelText", R"({"level": "3"})", "/level: expected a whole number"},
