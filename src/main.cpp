@@ -32,11 +32,15 @@ bool WriteFile(const std::string& target, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
-// The replay named on the command line; a bad one is refused before anything starts.
-bool LoadReplay(const App::CommandLine& options, std::optional<Engine::ReplayFile>& replay) {
+// What every run takes from the command line. The replay named there is loaded now: a bad one
+// is refused (false) before anything starts.
+bool ReadRunOptions(const App::CommandLine& options, const std::filesystem::path& assets, App::RunOptions& run) {
+  run.assetsRoot = assets;
+  run.level = options.level;
+  run.quitAfter = options.quitAfter;
   if (!options.replayFile) return true;
   try {
-    replay = Engine::ReplayFile::Load(*options.replayFile);
+    run.replay = Engine::ReplayFile::Load(*options.replayFile);
     return true;
   } catch (const Engine::DataError& e) {
     std::fprintf(stderr, "stickstride: bad replay: %s\n", e.what());
@@ -55,10 +59,7 @@ int WriteReport(const App::CommandLine& options, const std::string& json) {
 int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path& assets) {
   if (options.recordFile) return Refuse("--record records a window run; a headless run plays a --replay");
   App::HeadlessOptions run;
-  run.assetsRoot = assets;
-  run.level = options.level;
-  run.quitAfter = options.quitAfter;
-  if (!LoadReplay(options, run.replay)) return 2;
+  if (!ReadRunOptions(options, assets, run)) return 2;
   App::HeadlessResult result = App::RunHeadless(run);
   return WriteReport(options, result.reportJson);
 }
@@ -70,14 +71,11 @@ int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path
     return 2;
   }
   App::WindowedOptions run;
-  run.assetsRoot = assets;
-  run.level = options.level;
-  run.quitAfter = options.quitAfter;
+  if (!ReadRunOptions(options, assets, run)) return 2;
   run.screenshots = options.screenshots;
   run.width = options.windowWidth;
   run.height = options.windowHeight;
   run.record = options.recordFile.has_value();
-  if (!LoadReplay(options, run.replay)) return 2;
   App::WindowedResult result;
   try {
     result = App::RunWindowed(run);
