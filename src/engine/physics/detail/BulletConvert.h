@@ -20,6 +20,4 @@ inline bool SamePose(const btTransform& a, const btTransform& b) {
          a.getBasis()[2] == b.getBasis()[2];
 }
 
-inline bool IsIdentity(const btTransform& t) { return SamePose(t, btTransform::getIdentity()); }
-
 }  // namespace Engine
