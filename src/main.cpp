@@ -13,7 +13,6 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/window/Window.h"
-#include "samples/engine/EngineSample.h"
 
 namespace {
 
@@ -104,13 +103,8 @@ int main(int argc, char** argv) {
   if (options.dataDir) Engine::PersistentDataPath::SetOverride(*options.dataDir);
 
   try {
-    std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
-    if (std::filesystem::exists(assets / "scenes" / "Game.json"))
-      return options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);
-    // Without the game's scenes the program runs the engine sample headless.
-    Sample::EngineSampleReport report = Sample::RunEngineSample(assets);
-    std::printf("%s\n", Sample::Describe(report).c_str());
-    return 0;
+    const std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
+    return options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);
   } catch (const Engine::Error& e) {
     std::fprintf(stderr, "stickstride: %s\n", e.what());
     return 1;

@@ -25,7 +25,7 @@
 #include "game/player/StickView.h"
 #include "game/session/LevelController.h"
 #include "game/session/LevelView.h"
-#include "game/session/PhysicsCoinObject.h"
+#include "game/track/PhysicsCoinObject.h"
 
 namespace {
 

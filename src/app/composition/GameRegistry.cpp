@@ -3,7 +3,7 @@
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/SettingsInstaller.h"
-#include "app/utils/RegisterUtilsComponents.h"
+#include "shared/common/CommonComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/data/InstallerRegistry.h"
@@ -11,13 +11,14 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"  // defines how installer fields load their assets
 #include "game/player/PlayerComponents.h"
-#include "game/player/camera/RegisterCameraComponents.h"
-#include "game/scales/RegisterScalesComponents.h"
+#include "game/player/camera/CameraComponents.h"
+#include "game/scales/ScalesComponents.h"
 #include "game/session/GameSavesInstaller.h"
-#include "game/session/RegisterSessionComponents.h"
+#include "game/session/SessionComponents.h"
+#include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/save/SaveSystemInstaller.h"
-#include "ui/widgets/RegisterWidgetComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 #include "visual/VisualComponents.h"
 
 namespace Game::Installers {
@@ -27,12 +28,13 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Engine::RegisterRenderComponents(registry);
   Engine::Ui::RegisterUiComponents(registry);
   Visual::RegisterVisualComponents(registry);
+  Game::RegisterTrackComponents(registry);
   Game::RegisterSessionComponents(registry);
   Game::Player::RegisterPlayerComponents(registry);
   Game::Player::RegisterCameraComponents(registry);
   Game::Scales::RegisterScalesComponents(registry);
   UI::Widgets::RegisterWidgetComponents(registry);
-  ::Common::RegisterUtilsComponents(registry);
+  ::Common::RegisterCommonComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {

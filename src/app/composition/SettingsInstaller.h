@@ -5,8 +5,8 @@
 #include "engine/di/Installer.h"
 #include "game/player/PlayerSettings.h"
 #include "game/scales/ScalesSettings.h"
-#include "game/session/InputSettings.h"
-#include "game/session/LevelReward.h"
+#include "game/track/InputSettings.h"
+#include "game/track/LevelReward.h"
 #include "ui/widgets/FloatingTextSettings.h"
 
 namespace Game::Installers {

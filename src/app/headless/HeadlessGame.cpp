@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/headless/GameRun.h"
+#include "app/run/GameRun.h"
 #include "engine/core/SimulatedRealTime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/headless/RunOptions.h"
+#include "app/run/RunOptions.h"
 #include "engine/input/IPointerSource.h"
 
 namespace App {
@@ -24,10 +24,5 @@ struct HeadlessResult {
 /// Then it shuts down as a quit does: every registered record is saved. Designer-data faults
 /// are raised as Engine::DataError; the same options always give the same report.
 HeadlessResult RunHeadless(const HeadlessOptions& options);
-
-/// Without --quit-after a run stops after this much game time, so it never hangs.
-inline constexpr double kDefaultTimeLimit = 600.0;
-/// Game time of one frame: headless runs and window runs step the game by it.
-inline constexpr double kFrameTime = 1.0 / 60.0;
 
 }  // namespace App

@@ -1,6 +1,6 @@
 #include "app/windowed/WindowLifecycle.h"
 
-#include "app/headless/GameRun.h"
+#include "app/run/GameRun.h"
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
 

@@ -7,8 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/headless/GameRun.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/run/GameRun.h"
 #include "app/windowed/WindowLifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SimulatedRealTime.h"

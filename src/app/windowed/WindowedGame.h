@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
-#include "app/headless/RunOptions.h"
+#include "app/run/RunOptions.h"
 #include "engine/core/Error.h"
 
 namespace App {

@@ -8,7 +8,7 @@
 #include "game/player/PlayerDeathBehaviour.h"
 #include "game/player/PlayerFallingDeathBehaviour.h"
 #include "game/player/camera/CameraFollower.h"
-#include "game/session/InputHandler.h"
+#include "game/track/InputHandler.h"
 
 namespace Game::Player::Behaviours {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "game/player/PlayerAnimatorConst.h"
-#include "game/session/InputHandler.h"
+#include "game/track/InputHandler.h"
 
 namespace Game::Player::Behaviours {
 

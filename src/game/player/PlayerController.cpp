@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/utils/VibrationDecorator.h"
+#include "shared/common/VibrationDecorator.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"
@@ -19,8 +19,8 @@
 #include "game/player/StickController.h"
 #include "game/player/StickView.h"
 #include "game/player/camera/CameraFollower.h"
-#include "game/session/GiveObject.h"
-#include "game/session/TriggerHandler.h"
+#include "game/track/GiveObject.h"
+#include "game/track/TriggerHandler.h"
 
 namespace Game::Player::Controllers {
 

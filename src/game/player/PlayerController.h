@@ -12,7 +12,7 @@
 #include "game/player/PlayerBehaviourType.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerView.h"
-#include "game/session/TriggerType.h"
+#include "game/track/TriggerType.h"
 
 namespace Engine {
 class Collider;

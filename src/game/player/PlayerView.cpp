@@ -10,7 +10,7 @@
 #include "game/player/GroundChecker.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/StickView.h"
-#include "game/session/TriggerHandler.h"
+#include "game/track/TriggerHandler.h"
 
 namespace Game::Player::Views {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenTimeline.h"
 #include "game/scales/ScalesSettings.h"
-#include "game/session/LevelReward.h"
-#include "game/session/PhysicsCoinObject.h"
+#include "game/track/LevelReward.h"
+#include "game/track/PhysicsCoinObject.h"
 #include "shared/profile/BaseUserProfileModel.h"
 
 namespace Game::Scales {

@@ -1,12 +1,12 @@
 #include "game/session/GameController.h"
 
 #include "game/session/GameAnalytics.h"
-#include "game/session/InputHandler.h"
+#include "game/track/InputHandler.h"
 #include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
 #include "game/session/LevelGenerator.h"
 #include "game/session/LevelProgressDataDecorator.h"
-#include "game/session/LevelReward.h"
+#include "game/track/LevelReward.h"
 
 namespace Game::Level {
 

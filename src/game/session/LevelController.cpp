@@ -9,7 +9,7 @@
 #include "game/player/PlayerBehaviourFactory.h"
 #include "game/player/camera/CameraFollower.h"
 #include "game/scales/ScalesController.h"
-#include "game/session/LevelReward.h"
+#include "game/track/LevelReward.h"
 #include "game/session/LevelView.h"
 #include "shared/profile/BaseUserProfileModel.h"
 

@@ -12,7 +12,7 @@
 #include "game/player/camera/CameraFollower.h"
 #include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
-#include "game/session/LevelReward.h"
+#include "game/track/LevelReward.h"
 #include "game/session/LevelView.h"
 #include "game/scales/ScalesController.h"
 #include "shared/profile/BaseUserProfileModel.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "WindowedTestSupport.h"
-#include "app/headless/GameRun.h"
+#include "app/run/GameRun.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/core/SimulatedRealTime.h"
 #include "engine/core/Time.h"

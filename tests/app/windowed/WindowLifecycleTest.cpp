@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "WindowedTestSupport.h"
-#include "app/headless/GameRun.h"
+#include "app/run/GameRun.h"
 #include "app/windowed/WindowLifecycle.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Runtime.h"

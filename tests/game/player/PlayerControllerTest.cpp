@@ -4,8 +4,8 @@
 
 #include "PlayerFixture.h"
 #include "engine/core/Log.h"
-#include "game/session/GiveObject.h"
-#include "game/session/Obstacle.h"
+#include "game/track/GiveObject.h"
+#include "game/track/Obstacle.h"
 
 namespace PlayerTest {
 namespace {

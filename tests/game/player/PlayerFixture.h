@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/utils/VibrationDecorator.h"
+#include "shared/common/VibrationDecorator.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Clock.h"
@@ -39,10 +39,10 @@
 #include "game/player/StickController.h"
 #include "game/player/StickView.h"
 #include "game/player/camera/CameraFollower.h"
-#include "game/session/InputHandler.h"
-#include "game/session/InputSettings.h"
-#include "game/session/RegisterSessionComponents.h"
-#include "game/session/TriggerHandler.h"
+#include "game/track/InputHandler.h"
+#include "game/track/InputSettings.h"
+#include "game/track/TrackComponents.h"
+#include "game/track/TriggerHandler.h"
 
 namespace PlayerTest {
 
@@ -173,7 +173,7 @@ struct PlayerFixture : ::testing::Test {
 
     RegisterEngineComponents(components);
     Game::Player::RegisterPlayerComponents(components);
-    Game::RegisterSessionComponents(components);
+    Game::RegisterTrackComponents(components);
     files->Set("animations/Player.json", kPlayerAnimations);
     files->Set("animations/Stick.json", kStickAnimations);
     files->Set("templates/Player.json", kPlayerTemplate);

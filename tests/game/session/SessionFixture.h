@@ -32,30 +32,31 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/camera/CameraFollower.h"
-#include "game/player/camera/CameraLinker.h"
-#include "game/scales/RegisterScalesComponents.h"
+#include "shared/common/CameraLinker.h"
+#include "game/scales/ScalesComponents.h"
 #include "game/scales/ScalesController.h"
 #include "game/scales/ScalesSettings.h"
-#include "game/session/CoinObject.h"
-#include "game/session/PhysicsCoinObject.h"
+#include "game/track/CoinObject.h"
+#include "game/track/PhysicsCoinObject.h"
 #include "game/session/GameAnalytics.h"
 #include "game/session/GameController.h"
 #include "game/session/GameSavesInstaller.h"
-#include "game/session/InputHandler.h"
+#include "game/track/InputHandler.h"
 #include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
 #include "game/session/LevelGenerator.h"
 #include "game/session/LevelProgressDataDecorator.h"
-#include "game/session/LevelReward.h"
+#include "game/track/LevelReward.h"
 #include "game/session/LevelView.h"
-#include "game/session/RegisterSessionComponents.h"
+#include "game/session/SessionComponents.h"
+#include "game/track/TrackComponents.h"
 #include "shared/profile/BaseUserProfileModel.h"
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/save/SaveSystemInstaller.h"
 #include "shared/save/SaveTestSupport.h"
 #include "ui/widgets/CoinWidgetProvider.h"
 #include "ui/widgets/FloatingTextGenerator.h"
-#include "ui/widgets/RegisterWidgetComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace SessionTest {
 
@@ -173,6 +174,7 @@ class SessionFixture : public ::testing::Test {
     previousHaptics_ = Engine::Haptics::SetBackEnd(haptics_);
     Engine::Screen::SetSize(1080, 1920);
     Engine::RegisterEngineComponents(components_);
+    Game::RegisterTrackComponents(components_);
     Game::RegisterSessionComponents(components_);
     Game::Player::RegisterPlayerComponents(components_);
     Game::Scales::RegisterScalesComponents(components_);

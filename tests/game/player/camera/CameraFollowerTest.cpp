@@ -13,6 +13,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
 #include "engine/data/ResourceStore.h"
+#include "shared/common/CommonComponents.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -21,9 +22,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/player/camera/CameraFollower.h"
-#include "game/player/camera/CameraLinker.h"
+#include "shared/common/CameraLinker.h"
 #include "game/player/camera/PlayerFollower.h"
-#include "game/player/camera/RegisterCameraComponents.h"
+#include "game/player/camera/CameraComponents.h"
 
 using namespace Engine;
 using Game::Player::CameraFollower;
@@ -226,6 +227,7 @@ TEST_F(CameraRigTest, TheRigFromATemplateGetsItsDesignerFields) {
   RegisterEngineComponents(registry);
   RegisterRenderComponents(registry);
   Game::Player::RegisterCameraComponents(registry);
+  ::Common::RegisterCommonComponents(registry);
   auto files = std::make_shared<MemoryAssetFiles>();
   files->Set("templates/Rig.json", R"({
     "components": [{"type": "CameraFollower", "fields": {

@@ -1,0 +1,84 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/run/CharacterWatch.h"
+#include "app/run/GameReport.h"
+
+namespace Engine {
+class Runtime;
+class Scene;
+class SceneLoader;
+class ResourceStore;
+class ComponentRegistry;
+class InstallerRegistry;
+namespace Di {
+class Container;
+}
+}  // namespace Engine
+namespace Game::Level {
+class GameController;
+}
+namespace Game::Levels {
+class LevelController;
+}
+namespace QuorlinCommon::SaveSystem {
+class DataContainer;
+}
+
+namespace App {
+
+/// The game as a run plays it, with a window or without: the project context and the game scene
+/// loaded from their files on the caller's runtime, the saved level built, and a report written
+/// from the session's events and a look at the character after every frame. The caller drives
+/// the frames. Frame thread only; the runtime must outlive it.
+class GameRun {
+ public:
+  /// Loads the project context and the game scene; `level` first sets the saved level number.
+  /// Designer-data faults are raised as Engine::DataError.
+  GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  /// After every frame: reports what changed about the character.
+  void Poll();
+  /// True from the level's victory or loss until PlayOn.
+  bool ended() const { return ended_; }
+  /// Game time of the last victory or loss.
+  double endedAt() const { return endedAt_; }
+  /// After an end: builds the same level again after a loss, the next one after a victory, and
+  /// waits for a press; the report starts over for that level (its events go on, after "level").
+  void PlayOn();
+  /// Fills in the report's final members (with "playerX" when `withPlayerX`), saves every record
+  /// as the application does when it quits, unloads the game scene and returns the report.
+  /// Once; nothing else may be called after it.
+  std::string Finish(bool withPlayerX = false);
+
+  Game::Level::GameController& session() { return *session_; }
+  Game::Levels::LevelController* levelController() const;
+  /// Saves every registered record (the window's focus loss and pause do this).
+  void Save();
+  const GameReport& report() const { return report_; }
+
+ private:
+  void WatchLevel();
+
+  Engine::Runtime& runtime_;
+  std::unique_ptr<Engine::ComponentRegistry> components_;
+  std::unique_ptr<Engine::InstallerRegistry> installers_;
+  std::unique_ptr<Engine::ResourceStore> store_;
+  std::unique_ptr<Engine::SceneLoader> loader_;
+  Engine::Di::Container* project_ = nullptr;
+  Engine::Scene* game_ = nullptr;
+  Game::Level::GameController* session_ = nullptr;
+  GameReport report_;
+  CharacterWatch watch_{report_};
+  bool ended_ = false;
+  double endedAt_ = 0.0;
+  bool finished_ = false;
+};
+
+}  // namespace App

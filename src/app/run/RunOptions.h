@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/input/ReplayFile.h"
+
+namespace Game::Levels {
+class LevelController;
+}
+
+namespace App {
+
+/// Without --quit-after a run stops after this much game time, so it never hangs.
+inline constexpr double kDefaultTimeLimit = 600.0;
+/// Game time of one frame: headless runs and window runs step the game by it.
+inline constexpr double kFrameTime = 1.0 / 60.0;
+
+/// What every run of the game is told, with a window or without.
+struct RunOptions {
+  std::filesystem::path assetsRoot;
+  std::optional<int> level;                  // set the saved level number first
+  std::optional<Engine::ReplayFile> replay;  // the pointer input (without one: see the run's kind)
+  std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
+  /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
+  std::function<void(Game::Levels::LevelController*)> afterFrame;
+};
+
+}  // namespace App

@@ -1,9 +1,0 @@
-#include "app/utils/URLButton.h"
-
-#include "engine/platform/UrlOpener.h"
-
-namespace Common {
-
-void URLButton::Click() { Engine::UrlOpener::OpenURL(url); }
-
-}  // namespace Common
