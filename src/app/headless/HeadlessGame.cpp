@@ -13,30 +13,50 @@
 
 namespace App {
 
-HeadlessResult RunHeadless(const HeadlessOptions& options) {
-  Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;
-  runtime.loop().SetSimulatedClock(realTime.clock);
-
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : options_(options),
+      runtime_(std::make_unique<Engine::Runtime>()),
+      realTime_(std::make_unique<Engine::SimulatedRealTime>()),
+      limit_(options.quitAfter.value_or(kDefaultTimeLimit)) {
+  runtime_->loop().SetSimulatedClock(realTime_->clock);
   // Nobody watches a headless run: no frame is built for drawing.
-  runtime.Module<Engine::RenderSystem>().SetFramesBuilt(false);
-  auto& input = runtime.Module<Engine::InputSystem>();
-  Engine::ReplayFile replay = options.replay.value_or(Engine::ReplayFile{});
+  runtime_->Module<Engine::RenderSystem>().SetFramesBuilt(false);
+  auto& input = runtime_->Module<Engine::InputSystem>();
+  const Engine::ReplayFile replay = options.replay.value_or(Engine::ReplayFile{});
   Engine::Screen::SetSize(replay.screenWidth, replay.screenHeight);
   if (options.pointer)
     input.SetSource(options.pointer);
   else
     input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
+  run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level);
+}
 
-  GameRun run(runtime, options.assetsRoot, options.level);
-  double limit = options.quitAfter.value_or(kDefaultTimeLimit);
-  while (!run.ended() && Engine::Time::time() + kFrameTime / 2 < limit) {
-    runtime.loop().Frame(kFrameTime);
-    run.Poll();
-    if (options.afterFrame) options.afterFrame(run.levelController());
+HeadlessGame::~HeadlessGame() {
+  run_.reset();  // the game goes before the clock and the runtime it runs on
+  realTime_.reset();
+  runtime_.reset();
+}
+
+bool HeadlessGame::Over() const { return run_->ended() || Engine::Time::time() + kFrameTime / 2 >= limit_; }
+
+bool HeadlessGame::Step() {
+  if (Over()) return false;
+  runtime_->loop().Frame(kFrameTime);
+  run_->Poll();
+  if (options_.afterFrame) options_.afterFrame(run_->levelController());
+  return true;
+}
+
+HeadlessResult HeadlessGame::Finish() {
+  const bool ended = run_->ended();
+  return {run_->Finish(), ended};
+}
+
+HeadlessResult RunHeadless(const HeadlessOptions& options) {
+  HeadlessGame game(options);
+  while (game.Step()) {
   }
-  bool ended = run.ended();
-  return {run.Finish(), ended};
+  return game.Finish();
 }
 
 }  // namespace App

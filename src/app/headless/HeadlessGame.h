@@ -5,7 +5,14 @@
 #include "app/run/RunOptions.h"
 #include "engine/input/IPointerSource.h"
 
+namespace Engine {
+class Runtime;
+struct SimulatedRealTime;
+}  // namespace Engine
+
 namespace App {
+
+class GameRun;
 
 /// Without a replay or a pointer nobody touches the screen.
 struct HeadlessOptions : RunOptions {
@@ -18,11 +25,36 @@ struct HeadlessResult {
   bool finished = false;  // the level ended (victory or loss) before the time limit
 };
 
-/// Plays the game scene without a window at a fixed 60 frames per second on a simulated clock:
-/// the project context and the game scene load from their files, the saved level is built, the
-/// replay's pointer drives it, and the run stops at the level's end report (or the time limit).
-/// Then it shuts down as a quit does: every registered record is saved. Designer-data faults
-/// are raised as Engine::DataError; the same options always give the same report.
+/// The game without a window, at a fixed 60 frames per second on a simulated clock, on an
+/// engine runtime of its own: the project context and the game scene load from their files, the
+/// saved level is built and the replay's pointer (or the options' pointer) drives it. The caller
+/// steps it frame by frame until it is over; the same options always give the same report.
+/// Designer-data faults are raised as Engine::DataError. Frame thread only.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(const HeadlessOptions& options);
+  ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  /// Plays one frame unless the run is over: the level ended, or the time limit is reached.
+  /// Returns whether a frame was played.
+  bool Step();
+  /// Shuts down as a quit does (every registered record is saved) and returns the report. Once.
+  HeadlessResult Finish();
+
+ private:
+  bool Over() const;
+
+  HeadlessOptions options_;
+  std::unique_ptr<Engine::Runtime> runtime_;
+  std::unique_ptr<Engine::SimulatedRealTime> realTime_;
+  std::unique_ptr<GameRun> run_;
+  double limit_;
+};
+
+/// Plays a headless game to its end (the level's end report, or the time limit) and shuts it
+/// down as a quit does.
 HeadlessResult RunHeadless(const HeadlessOptions& options);
 
 }  // namespace App

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
-#include "app/composition/GameRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/InstallerRegistry.h"
-#include "engine/data/ResourceStore.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/scales/ScalesController.h"
 #include "game/session/GameController.h"
 #include "game/session/LevelContainer.h"
-#include "game/session/LevelController.h"
 #include "game/session/LevelProgressDataDecorator.h"
 #include "game/track/LevelReward.h"
-#include "game/session/LevelView.h"
 #include "shared/profile/BaseUserProfileModel.h"
 #include "shared/save/DataContainer.h"
 
@@ -36,44 +28,17 @@ void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
 }  // namespace
 
 GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
-    : runtime_(runtime),
-      components_(std::make_unique<Engine::ComponentRegistry>()),
-      installers_(std::make_unique<Engine::InstallerRegistry>()) {
-  Game::Installers::RegisterGameComponents(*components_);
-  Game::Installers::RegisterGameInstallers(*installers_);
-  store_ = std::make_unique<Engine::ResourceStore>(*components_);
-  store_->SetRoot(assetsRoot);
-  store_->SetInstallers(*installers_);
-  loader_ = std::make_unique<Engine::SceneLoader>(*store_, runtime.scenes());
-  project_ = &loader_->StartProject().GetContainer();
-
+    : runtime_(runtime), assets_(assetsRoot, runtime.scenes()) {
+  project_ = &assets_.loader().StartProject().GetContainer();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
 
   game_ = &runtime.scenes().LoadScene("Game");
-  Engine::Di::Container& scene = loader_->ContextOf(*game_)->GetContainer();
+  Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
   session_ = &scene.Resolve<Game::Level::GameController>();
-  auto& levelReward = scene.Resolve<Game::Settings::LevelReward>();
-  auto& levels = scene.Resolve<Game::Data::LevelContainer>();
-
-  int count = static_cast<int>(levels.Levels.size());
-  report_.level = std::clamp(progress.LevelNumber(), 0, std::max(0, count - 1));
-  session_->OnStartLevel.Join([this] { report_.Add(Engine::Time::time(), "OnStartLevel"); });
-  session_->OnVictoryLevel.Join([this, &levelReward] {
-    report_.Add(Engine::Time::time(), "OnVictoryLevel");
-    report_.result = "victory";
-    report_.coinsCount = levelReward.RewardData.Count;
-    ended_ = true;
-    endedAt_ = Engine::Time::time();
-  });
-  session_->OnLoseLevel.Join([this] {
-    report_.Add(Engine::Time::time(), "OnLoseLevel");
-    report_.result = "loss";
-    ended_ = true;
-    endedAt_ = Engine::Time::time();
-  });
-  WatchLevel();
-  watch_.Poll(levelController());
+  const int count = static_cast<int>(scene.Resolve<Game::Data::LevelContainer>().Levels.size());
+  const int built = std::clamp(progress.LevelNumber(), 0, std::max(0, count - 1));
+  report_ = std::make_unique<SessionReport>(*session_, scene.Resolve<Game::Settings::LevelReward>(), built);
 }
 
 GameRun::~GameRun() {
@@ -86,54 +51,32 @@ GameRun::~GameRun() {
   }
 }
 
-void GameRun::WatchLevel() {
-  auto* level = levelController();
-  if (!level) return;
-  level->OnFail.Join([this](Game::Level::LevelFinishData data) {
-    if (!report_.coinsCount) report_.coinsCount = data.CoinsCount;
-  });
-  if (auto* view = level->levelView())
-    if (auto* scales = view->ScalesController.Get())
-      scales->OnEnd.Join([this, scales] { report_.Add(Engine::Time::time(), "scales", scales->CoinsCount()); });
-}
-
 Game::Levels::LevelController* GameRun::levelController() const { return session_->levelController(); }
 
-void GameRun::Poll() { watch_.Poll(levelController()); }
+void GameRun::Poll() { report_->Poll(); }
 
 void GameRun::PlayOn() {
-  if (!ended_) return;
-  if (report_.result == "victory")
+  if (!report_->ended()) return;
+  if (report_->won())
     session_->NextLevel();
   else
     session_->RestartLevel();
-  ended_ = false;
-  auto& progress = project_->Resolve<LevelProgressDataDecorator>();
-  report_.level = progress.LevelNumber();
-  report_.result = "running";
-  report_.coinsCount.reset();
-  report_.Add(Engine::Time::time(), "level", report_.level);
-  WatchLevel();
-  watch_.Poll(levelController());
+  report_->StartLevel(project_->Resolve<LevelProgressDataDecorator>().LevelNumber());
 }
 
 void GameRun::Save() { project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
 
 std::string GameRun::Finish(bool withPlayerX) {
-  Engine::Di::Container& scene = loader_->ContextOf(*game_)->GetContainer();
+  Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
   auto& levelReward = scene.Resolve<Game::Settings::LevelReward>();
   auto& profile = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>();
-  report_.multiplier = levelReward.Multiplier;
-  report_.wallet = profile.GetCurrencyCount(levelReward.RewardData.ItemId);
-  report_.gameTime = Engine::Time::time();
-  report_.frames = Engine::Time::frameCount();
-  if (withPlayerX) report_.playerX = watch_.lastX();
+  std::string report = report_->Close(profile.GetCurrencyCount(levelReward.RewardData.ItemId), withPlayerX);
 
   // The shutdown save, as when the application quits.
   Save();
   finished_ = true;
   runtime_.scenes().UnloadScene(*game_);
-  return report_.ToJson();
+  return report;
 }
 
 }  // namespace App

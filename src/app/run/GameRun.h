@@ -4,16 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/run/CharacterWatch.h"
-#include "app/run/GameReport.h"
+#include "app/run/RunAssets.h"
+#include "app/run/SessionReport.h"
 
 namespace Engine {
 class Runtime;
 class Scene;
-class SceneLoader;
-class ResourceStore;
-class ComponentRegistry;
-class InstallerRegistry;
 namespace Di {
 class Container;
 }
@@ -31,9 +27,9 @@ class DataContainer;
 namespace App {
 
 /// The game as a run plays it, with a window or without: the project context and the game scene
-/// loaded from their files on the caller's runtime, the saved level built, and a report written
-/// from the session's events and a look at the character after every frame. The caller drives
-/// the frames. Frame thread only; the runtime must outlive it.
+/// loaded from their files (RunAssets) on the caller's runtime, the saved level built, the
+/// report written as the session plays (SessionReport), the saves, and the teardown. The caller
+/// drives the frames. Frame thread only; the runtime must outlive it.
 class GameRun {
  public:
   /// Loads the project context and the game scene; `level` first sets the saved level number.
@@ -46,9 +42,9 @@ class GameRun {
   /// After every frame: reports what changed about the character.
   void Poll();
   /// True from the level's victory or loss until PlayOn.
-  bool ended() const { return ended_; }
+  bool ended() const { return report_->ended(); }
   /// Game time of the last victory or loss.
-  double endedAt() const { return endedAt_; }
+  double endedAt() const { return report_->endedAt(); }
   /// After an end: builds the same level again after a loss, the next one after a victory, and
   /// waits for a press; the report starts over for that level (its events go on, after "level").
   void PlayOn();
@@ -61,23 +57,15 @@ class GameRun {
   Game::Levels::LevelController* levelController() const;
   /// Saves every registered record (the window's focus loss and pause do this).
   void Save();
-  const GameReport& report() const { return report_; }
+  const GameReport& report() const { return report_->report(); }
 
  private:
-  void WatchLevel();
-
   Engine::Runtime& runtime_;
-  std::unique_ptr<Engine::ComponentRegistry> components_;
-  std::unique_ptr<Engine::InstallerRegistry> installers_;
-  std::unique_ptr<Engine::ResourceStore> store_;
-  std::unique_ptr<Engine::SceneLoader> loader_;
+  RunAssets assets_;
   Engine::Di::Container* project_ = nullptr;
   Engine::Scene* game_ = nullptr;
   Game::Level::GameController* session_ = nullptr;
-  GameReport report_;
-  CharacterWatch watch_{report_};
-  bool ended_ = false;
-  double endedAt_ = 0.0;
+  std::unique_ptr<SessionReport> report_;
   bool finished_ = false;
 };
 
