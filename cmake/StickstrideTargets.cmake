@@ -1,11 +1,32 @@
 # One library per source folder, one test binary per library.
 
 # stickstride_library(<name> SOURCES ... [DEPS ...])
+# A library sees its own folder and the folders of what it links, nothing else, so an include of
+# a folder it may not use fails to compile (tools/check_layers says which folders those are).
 function(stickstride_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  stickstride_include_root(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Gives <target> an include root of its own in the build folder holding one symbolic link, to the
+# current source folder by its path under src/ (include/game_track/game/track -> src/game/track),
+# or under the project's root for a folder outside src/ (a sample). The root is PUBLIC, so CMake
+# hands it on through PUBLIC links and to no one else.
+function(stickstride_include_root target)
+  set(folder_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(base ${PROJECT_SOURCE_DIR}/src)
+  cmake_path(IS_PREFIX base "${folder_dir}" NORMALIZE under_src)
+  if(NOT under_src)
+    set(base ${PROJECT_SOURCE_DIR})
+  endif()
+  cmake_path(RELATIVE_PATH folder_dir BASE_DIRECTORY "${base}" OUTPUT_VARIABLE folder)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${root}/${parent})
+  file(CREATE_LINK ${folder_dir} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # stickstride_test(<name> SOURCES ... [DEPS ...])

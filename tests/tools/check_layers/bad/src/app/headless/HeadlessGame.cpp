@@ -1,0 +1,2 @@
+#include "app/run/GameRun.h"
+#include "app/windowed/WindowedGame.h"

@@ -1,0 +1,5 @@
+#include "engine/core/Log.h"
+
+#include <vector>
+
+#include "game/track/CoinObject.h"

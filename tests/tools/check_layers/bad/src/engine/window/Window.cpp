@@ -1,0 +1,2 @@
+#include "engine/render/Renderer.h"
+#include "engine/data/DataNode.h"

@@ -1,0 +1,2 @@
+#include "game/scales/ScalesController.h"
+#include "tinyjson/json.h"

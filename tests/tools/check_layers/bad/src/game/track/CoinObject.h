@@ -1,0 +1,3 @@
+#pragma once
+#include "shared/common/Utils.h"
+#include "game/session/GameController.h"

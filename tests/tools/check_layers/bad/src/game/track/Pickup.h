@@ -1,0 +1,3 @@
+#pragma once
+#include "CoinObject.h"
+#include "../session/LevelView.h"

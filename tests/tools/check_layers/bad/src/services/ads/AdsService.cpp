@@ -1,0 +1,2 @@
+#include "game/session/GameController.h"
+#include "ui/widgets/CoinWidgetProvider.h"

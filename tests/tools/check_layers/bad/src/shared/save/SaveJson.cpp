@@ -1,0 +1,2 @@
+#include "engine/platform/PersistentDataPath.h"
+#include "shared/profile/UserProfile.h"

@@ -1,0 +1,3 @@
+#include "app/cli/CommandLine.h"
+#include "app/run/GameRun.h"
+#include "engine/window/Window.h"

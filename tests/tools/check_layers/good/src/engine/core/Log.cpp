@@ -1,0 +1,2 @@
+#include "Log.h"
+#include "engine/core/Log.h"

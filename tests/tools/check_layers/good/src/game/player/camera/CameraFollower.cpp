@@ -1,0 +1,2 @@
+#include "game/player/PlayerController.h"
+#include "game/track/CoinObject.h"

@@ -1,0 +1,2 @@
+#include "app/headless/HeadlessGame.h"
+#include "engine/core/Log.h"

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Checks every #include "..." under a source tree against the layers of the game.
+
+The layer table is LAYERS below; README.md ("Layers") describes the same table for people, and
+the libraries' links in the CMakeLists.txt files follow it. Lowest first: a folder may include
+its own headers and those of the folders its row lists, nothing else (a folder it lists does not
+lend it what that folder may include). A file in a folder the table does not name is an error, so
+a new folder gets its row. Includes in angle brackets are libraries and are not checked.
+
+    check_layers.py [SRC_DIR]      SRC_DIR defaults to the project's src/
+
+Prints "path:LINE: <folder> may not include <other folder> (<rule>)" for every broken rule and
+exits with status 1 if there is one.
+"""
+
+import os
+import re
+import sys
+from pathlib import Path, PurePosixPath
+
+
+def engine(*names):
+    return [f"engine/{n}" for n in names]
+
+
+def shared(*names):
+    return [f"shared/{n}" for n in names]
+
+
+ENGINE = engine("core", "scene", "tween", "anim", "di", "physics", "data", "platform", "input",
+                "ui", "render", "window")
+SHARED = shared("save", "profile", "common", "input", "shop", "quest", "rateus")
+GAME_BELOW_SESSION = ["game/track", "game/player", "game/scales"]
+GAME = GAME_BELOW_SESSION + ["game/session"]
+SERVICES = ["services/ads", "services/analytics", "services/remote_config"]
+UI = ["ui/widgets", "ui/windows", "ui/screens"]
+APP_BELOW_COMPOSITION = ["app/support", "app/lifecycle", "app/scenes"]
+APP = ["app/cli"] + APP_BELOW_COMPOSITION + ["app/composition", "app/run", "app/headless",
+                                             "app/windowed"]
+BELOW_APP = ENGINE + SHARED + ["visual"] + UI + GAME + SERVICES
+BELOW_RUN = BELOW_APP + APP_BELOW_COMPOSITION  # what app/composition may include
+
+# Layers lowest first; the folders of one layer are peers. Each row: (folder, what it may include).
+LAYERS = [
+    # The engine, in the build order of src/engine/CMakeLists.txt: each module includes the
+    # lower modules it links, and nothing of the game.
+    [("engine/core", [])],
+    [("engine/scene", engine("core"))],
+    [("engine/tween", engine("core", "scene"))],
+    [("engine/anim", engine("core", "scene"))],
+    [("engine/di", engine("core", "scene"))],
+    [("engine/physics", engine("core", "scene"))],
+    [("engine/data", engine("core", "scene", "anim", "di", "physics"))],
+    [("engine/platform", engine("core"))],
+    [("engine/input", engine("core", "scene", "data"))],
+    [("engine/ui", engine("core", "scene", "data", "input"))],
+    [("engine/render", engine("core", "scene", "data", "input", "ui"))],
+    [("engine/window", engine("core", "scene", "input", "render"))],
+    # The shared module: each folder sits on the engine and the shared folders before it.
+    [("shared/save", ENGINE)],
+    [("shared/profile", ENGINE + shared("save"))],
+    [("shared/common", ENGINE + shared("save", "profile"))],
+    [("shared/input", ENGINE + shared("save", "profile", "common"))],
+    [("shared/shop", ENGINE + shared("save", "profile", "common", "input"))],
+    [("shared/quest", ENGINE + shared("save", "profile", "common", "input", "shop"))],
+    [("shared/rateus", ENGINE + shared("save", "profile", "common", "input", "shop", "quest"))],
+    [("visual", ENGINE)],
+    [("ui/widgets", ENGINE + SHARED)],
+    [("game/track", ENGINE + SHARED + ["ui/widgets"])],
+    [("game/player", ENGINE + SHARED + ["ui/widgets", "game/track"]),
+     ("game/scales", ENGINE + SHARED + ["ui/widgets", "game/track"])],
+    [("game/session", ENGINE + SHARED + ["ui/widgets"] + GAME_BELOW_SESSION)],
+    # Windows and services sit on the whole game; services never see the UI.
+    [("ui/windows", ENGINE + SHARED + ["ui/widgets"] + GAME)]
+    + [(s, ENGINE + SHARED + GAME) for s in SERVICES],
+    [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME)],
+    [("app/cli", engine("core"))] + [(a, BELOW_APP) for a in APP_BELOW_COMPOSITION],
+    [("app/composition", BELOW_RUN)],
+    [("app/run", BELOW_RUN + ["app/composition"])],
+    [("app/headless", BELOW_RUN + ["app/composition", "app/run", "app/cli"]),
+     ("app/windowed", BELOW_RUN + ["app/composition", "app/run", "app/cli"])],
+    [("main.cpp", ENGINE + APP)],
+]
+
+GROUPS = {"engine/*": ENGINE, "shared/*": SHARED, "game/*": GAME, "services/*": SERVICES}
+SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".inl", ".ipp", ".c", ".cc", ".cpp", ".cxx"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+LEVEL = {folder: level for level, rows in enumerate(LAYERS) for folder, _ in rows}
+ALLOWED = {folder: set(allowed) for rows in LAYERS for folder, allowed in rows}
+
+
+def check_table():
+    """The table itself: every listed folder has a row and lies below the row that lists it."""
+    for folder, allowed in ALLOWED.items():
+        for other in allowed:
+            if other not in LEVEL:
+                raise SystemExit(f"check_layers: {folder} lists {other}, which has no row")
+            if LEVEL[other] >= LEVEL[folder]:
+                raise SystemExit(f"check_layers: {folder} lists {other}, which is not below it")
+
+
+def folder_of(path):
+    """The table folder holding a path relative to the source root (a sub-folder belongs to its
+    parent's row), or None."""
+    parts = PurePosixPath(path).parts
+    for n in range(len(parts), 0, -1):
+        candidate = "/".join(parts[:n])
+        if candidate in LEVEL:
+            return candidate
+    return None
+
+
+def describe(folders):
+    """A row's list, with whole groups written as engine/*, shared/*, ..."""
+    rest = set(folders)
+    names = []
+    for group, members in GROUPS.items():
+        if set(members) <= rest:
+            rest -= set(members)
+            names.append(group)
+    names += sorted(rest, key=lambda f: (LEVEL[f], f))
+    return ", ".join(names) if names else "nothing"
+
+
+def rule(folder, other):
+    """Why `folder` may not include `other`, for the message's parentheses."""
+    if other not in LEVEL:
+        return f"{other} is not in the layer table"
+    if folder.startswith("engine/") and not other.startswith("engine/"):
+        return "engine code never includes the game"
+    if LEVEL[other] > LEVEL[folder]:
+        return f"{other} is above {folder}"
+    if LEVEL[other] == LEVEL[folder]:
+        return f"{other} is a peer of {folder}"
+    return f"{folder} may include only {describe(ALLOWED[folder])}"
+
+
+def included_path(root, source, name):
+    """The included file's path relative to root: next to the including file when it is there
+    (or the name starts with ./ or ../), otherwise from root, as the include paths resolve it."""
+    beside = source.parent / name
+    if name.startswith(("./", "../")) or beside.exists():
+        return PurePosixPath(os.path.relpath(os.path.normpath(beside), root))
+    return PurePosixPath(os.path.normpath(name))
+
+
+def include_problems(root, source, folder):
+    problems = []
+    with open(source, encoding="utf-8", errors="replace") as text:
+        for number, line in enumerate(text, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = included_path(root, source, match.group(1))
+            other = folder_of(target) or str(target.parent if target.parent.name else target)
+            if other != folder and other not in ALLOWED[folder]:
+                why = rule(folder, other)
+                problems.append((number, f"{folder} may not include {other} ({why})"))
+    return problems
+
+
+def sources(root):
+    for directory, subdirs, files in os.walk(root):
+        subdirs.sort()
+        for name in sorted(files):
+            if Path(name).suffix in SOURCE_SUFFIXES:
+                yield Path(directory) / name
+
+
+def check(root):
+    """Every problem under root as (display path, line, message), in path order."""
+    problems = []
+    unknown = set()
+    for source in sources(root):
+        relative = PurePosixPath(source.relative_to(root).as_posix())
+        folder = folder_of(relative)
+        display = os.path.relpath(source)
+        if folder is None:
+            missing = str(relative.parent) if relative.parent.name else str(relative)
+            if missing not in unknown:
+                unknown.add(missing)
+                problems.append((display, 1, f"{missing} is not in the layer table "
+                                 f"(give it a row in tools/check_layers/check_layers.py)"))
+            continue
+        problems += [(display, n, text) for n, text in include_problems(root, source, folder)]
+    return problems
+
+
+def main(argv):
+    check_table()
+    default = Path(__file__).resolve().parents[2] / "src"
+    root = Path(argv[1]) if len(argv) > 1 else default
+    if len(argv) > 2 or not root.is_dir():
+        print("usage: check_layers.py [SRC_DIR]", file=sys.stderr)
+        return 2
+    problems = check(root)
+    for display, number, text in problems:
+        print(f"{display}:{number}: {text}")
+    if problems:
+        print(f"check_layers: {len(problems)} broken layer rule(s) under {root}", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
