@@ -29,7 +29,7 @@ double Number(const Engine::DataNode& node, double lo, double hi, const std::str
 }  // namespace
 
 Route Route::Parse(std::string_view text, const std::string& file) {
-  const nlohmann::json json = Engine::JsonParser::Parse(text, file);
+  const Engine::Json json = Engine::JsonParser::Parse(text, file);
   const Engine::DataNode root(json, file);
   root.Object("a route object");
   root.CheckKeys({"level", "path", "presses", "lookahead", "quitAfter"}, "a route");

@@ -15,7 +15,9 @@ struct AssetKind<const AnimatorControllerDef> {
   static std::string What() { return "animator controller"; }
   static std::vector<std::string> Folders() { return {"animations"}; }
   static std::shared_ptr<const AnimatorControllerDef> Read(const DataNode& root, ReadContext&, const std::string&) {
-    return std::make_shared<const AnimatorControllerDef>(AnimatorControllerDef::FromJson(root.json(), root.file()));
+    // The animation module reads a document of its own JSON type: a copy of the file's.
+    const nlohmann::json document(root.json());
+    return std::make_shared<const AnimatorControllerDef>(AnimatorControllerDef::FromJson(document, root.file()));
   }
 };
 

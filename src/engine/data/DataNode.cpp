@@ -7,14 +7,14 @@ namespace Engine {
 
 void DataNode::Fail(const std::string& expected) const { throw DataError(*file_, place(), expected); }
 
-const nlohmann::json::object_t& DataNode::Object(const std::string& expected) const {
+const Json::object_t& DataNode::Object(const std::string& expected) const {
   if (!value_->is_object()) Fail(expected);
-  return value_->get_ref<const nlohmann::json::object_t&>();
+  return value_->get_ref<const Json::object_t&>();
 }
 
-const nlohmann::json::array_t& DataNode::Array(const std::string& expected) const {
+const Json::array_t& DataNode::Array(const std::string& expected) const {
   if (!value_->is_array()) Fail(expected);
-  return value_->get_ref<const nlohmann::json::array_t&>();
+  return value_->get_ref<const Json::array_t&>();
 }
 
 const std::string& DataNode::String(const std::string& expected) const {

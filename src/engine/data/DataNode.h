@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/data/Json.h"
 
 namespace Engine {
 
@@ -12,10 +14,15 @@ namespace Engine {
 /// can report where it failed. A view: the JSON and the file name must outlive it.
 class DataNode {
  public:
-  DataNode(const nlohmann::json& value, const std::string& file, std::string path = {})
+  DataNode(const Json& value, const std::string& file, std::string path = {})
       : value_(&value), file_(&file), path_(std::move(path)) {}
+  /// A node never views a temporary (a document of another JSON type would be copied into one).
+  DataNode(Json&&, const std::string&, std::string = {}) = delete;
+  template <typename Other>
+    requires(!std::is_same_v<std::remove_cvref_t<Other>, Json>)
+  DataNode(const Other&, const std::string&, std::string = {}) = delete;
 
-  const nlohmann::json& json() const { return *value_; }
+  const Json& json() const { return *value_; }
   const std::string& file() const { return *file_; }
   /// JSON pointer of this value; empty for the document itself.
   const std::string& path() const { return path_; }
@@ -31,8 +38,8 @@ class DataNode {
   [[noreturn]] void Fail(const std::string& expected) const;
 
   /// Checks this is an object / an array, or fails with `expected`.
-  const nlohmann::json::object_t& Object(const std::string& expected = "an object") const;
-  const nlohmann::json::array_t& Array(const std::string& expected = "an array") const;
+  const Json::object_t& Object(const std::string& expected = "an object") const;
+  const Json::array_t& Array(const std::string& expected = "an array") const;
   const std::string& String(const std::string& expected = "a string") const;
 
   /// The member `key` of this object, when present.
@@ -52,7 +59,7 @@ class DataNode {
   static std::string Quote(std::string_view text);
 
  private:
-  const nlohmann::json* value_;
+  const Json* value_;
   const std::string* file_;
   std::string path_;
 };

@@ -1,20 +1,39 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/data/Json.h"
+
 namespace Engine {
 
-/// Turns designer text into JSON. Faults (bad syntax, nesting deeper than kMaxDepth) are raised
-/// as DataError naming the file; deep nesting is refused while parsing, so no reader ever walks a
-/// tree deep enough to run out of stack.
+/// Why a text was not read as a document.
+struct JsonFault {
+  enum class Kind { Syntax, TooDeep };
+  Kind kind = Kind::Syntax;
+  /// Syntax: the JSON library's own message, "[json.exception.parse_error.101] parse error at
+  /// line 2, column 9: ...".
+  std::string message;
+  /// TooDeep: the JSON pointer of the object or array that opened one level too many.
+  std::string pointer;
+};
+
+/// The one reader of JSON text: designer data, saves, replays and routes all come through it.
+///  - Members keep their order. A name repeated within one object keeps its first place and
+///    takes its last value.
+///  - Objects and arrays nested deeper than kMaxDepth are refused as they open, so no reader
+///    ever walks a tree deep enough to run out of stack.
+///  - Time is linear in the size of the text, however many members an object has.
 class JsonParser {
  public:
   /// Objects and arrays may nest this deep; the document's own object or array is level 1.
   static constexpr int kMaxDepth = 64;
 
-  /// Parses `text`; `file` names it in errors.
-  static nlohmann::json Parse(std::string_view text, const std::string& file);
+  /// Parses `text`; a fault is raised as a DataError naming `file` (and, for nesting too deep,
+  /// the place).
+  static Json Parse(std::string_view text, const std::string& file);
+  /// Parses `text`; on a fault returns nothing and describes it in `fault`.
+  static std::optional<Json> TryParse(std::string_view text, JsonFault& fault);
 };
 
 }  // namespace Engine

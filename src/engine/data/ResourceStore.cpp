@@ -111,7 +111,7 @@ std::shared_ptr<void> ResourceStore::ReadFile(const Kind& kind, const std::strin
                                               const std::string& text) {
   loading_.emplace_back(kind.type, path);
   LoadingScope scope{loading_};
-  nlohmann::json json = JsonParser::Parse(text, file);
+  Json json = JsonParser::Parse(text, file);
   DataNode root(json, file);
   ReadContext context(*this);
   return kind.read(root, context, path);
@@ -121,7 +121,7 @@ std::shared_ptr<const SceneDef> ResourceStore::TryLoadProject() {
   if (projectFile_.empty()) return nullptr;
   std::optional<std::string> text = files_->Read(projectFile_);
   if (!text) return nullptr;
-  nlohmann::json json = JsonParser::Parse(*text, projectFile_);
+  Json json = JsonParser::Parse(*text, projectFile_);
   ReadContext context(*this);
   return SceneReader::Read(DataNode(json, projectFile_), context, "ProjectContext", SceneReader::Role::Project);
 }

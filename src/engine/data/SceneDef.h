@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "engine/data/AssetKind.h"
+#include "engine/data/InstallerType.h"
 #include "engine/data/TemplateDef.h"
 
 namespace Engine {
-
-class InstallerType;
-class InstallerValues;
 
 /// One installer of a context, as a scene or project file lists it.
 struct InstallerDef {

@@ -8,15 +8,6 @@
 namespace Engine {
 namespace {
 
-std::string KnownInstallers(const InstallerRegistry& registry) {
-  std::vector<std::string> names = registry.Names();
-  if (names.empty()) return "none are registered";
-  std::string list;
-  for (std::size_t i = 0; i < names.size() && i < 12; ++i) list += (i ? ", " : "") + names[i];
-  if (names.size() > 12) list += ", ...";
-  return "known: " + list;
-}
-
 InstallerDef ReadInstaller(const DataNode& node, ReadContext& context) {
   node.Object("an installer: {\"type\": \"...\", \"fields\": {...}}");
   node.CheckKeys({"type", "fields"}, "an installer");
@@ -25,10 +16,8 @@ InstallerDef ReadInstaller(const DataNode& node, ReadContext& context) {
   const InstallerRegistry* registry = context.store().installers();
   InstallerDef def;
   def.type = registry ? registry->Find(name) : nullptr;
-  if (!def.type)
-    typeNode.Fail("a registered installer type (got " + DataNode::Quote(name) + "; " +
-                  (registry ? KnownInstallers(*registry) : "none are registered") + ")");
-  static const nlohmann::json kNoFields;
+  if (!def.type) typeNode.Fail(registry ? registry->Unregistered(name) : InstallerRegistry().Unregistered(name));
+  static const Json kNoFields;
   std::optional<DataNode> fields = node.Find("fields");
   def.fields =
       def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);

@@ -5,11 +5,10 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/data/ComponentType.h"
 
 namespace Engine {
 
-class ComponentType;
-class ComponentValues;
 struct TemplateDef;
 
 /// One component of a template object, as read from its file.

@@ -8,17 +8,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kNamesShown = 12;
-
-std::string KnownTypes(const ComponentRegistry& registry) {
-  std::vector<std::string> names = registry.Names();
-  if (names.empty()) return "none are registered";
-  std::string list;
-  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) list += (i ? ", " : "") + names[i];
-  if (names.size() > kNamesShown) list += ", ...";
-  return "known: " + list;
-}
-
 template <typename T>
 T ReadValue(const DataNode& node, ReadContext& context) {
   return ValueTraits<T>::Read(node, context);
@@ -51,10 +40,10 @@ ComponentDef ReadComponent(const DataNode& node, ReadContext& context) {
     if (name == "Transform")
       typeNode.Fail(
           "a component type other than Transform (write \"position\", \"rotation\" and \"scale\" on the object)");
-    typeNode.Fail("a registered component type (got " + DataNode::Quote(name) + "; " + KnownTypes(registry) + ")");
+    typeNode.Fail(registry.Unregistered(name));
   }
   if (auto n = node.Find("enabled")) def.enabled = ReadValue<bool>(*n, context);
-  static const nlohmann::json kNoFields;
+  static const Json kNoFields;
   std::optional<DataNode> fields = node.Find("fields");
   def.fields =
       def.type->ReadFields(fields ? *fields : DataNode(kNoFields, node.file(), node.path() + "/fields"), context);

@@ -4,16 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/data/DataError.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonParser.h"
 
 namespace Engine {
 namespace {
-
-using json = nlohmann::json;
 
 long Integer(const DataNode& v, long lo, long hi, const char* what) {
   if (!v.json().is_number_integer()) v.Fail(std::string("an integer: ") + what);
@@ -48,7 +44,7 @@ const char* ActionName(PointerAction a) {
 }  // namespace
 
 ReplayFile ReplayFile::Parse(std::string_view text, const std::string& file) {
-  const json document = JsonParser::Parse(text, file);
+  const Json document = JsonParser::Parse(text, file);
   const DataNode root(document, file);
   root.Object("a replay object");
   ReplayFile replay;
@@ -95,11 +91,11 @@ ReplayFile ReplayFile::Load(const std::string& path) {
 }
 
 std::string ReplayFile::ToJson() const {
-  nlohmann::ordered_json root;
+  Json root;
   root["version"] = kVersion;
   root["screen"] = {{"width", screenWidth}, {"height", screenHeight}};
   root["frameRate"] = kFrameRate;
-  nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  Json events = Json::array();
   for (const PointerEvent& e : pointer) events.push_back({e.frame, ActionName(e.action), e.x, e.y});
   root["pointer"] = std::move(events);
   // One event per line keeps long recordings readable and diffable.

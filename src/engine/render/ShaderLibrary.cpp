@@ -144,7 +144,7 @@ std::shared_ptr<const Shader> ShaderLibrary::Load(const std::string& name) {
   const std::string file = "shaders/" + name + ".json";
   std::optional<std::string> text = files_->Read(file);
   if (!text) throw Error("No shader \"" + name + "\" (" + file + " in " + files_->Describe() + ")");
-  nlohmann::json json = JsonParser::Parse(*text, file);
+  Json json = JsonParser::Parse(*text, file);
   std::shared_ptr<const Shader> shader = Parse(DataNode(json, file), *files_, name);
   shaders_[name] = shader;
   return shader;

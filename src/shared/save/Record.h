@@ -1,9 +1,8 @@
 #pragma once
-#include "shared/save/Field.h"
-#include "shared/save/OrderedMap.h"
+#include "engine/data/TypedReadContext.h"
+#include "engine/data/ValueCodec.h"
+#include "shared/save/SaveNames.h"
 #include "shared/save/SaveableBase.h"
-#include "shared/save/SerializedType.h"
-#include "shared/save/ValueCodec.h"
 
 namespace QuorlinCommon::SaveSystem {
 
@@ -35,16 +34,19 @@ namespace QuorlinCommon::SaveSystem {
 /// Registering it is one line: `container.RegisterSaveable(std::make_shared<RateUsData>());`
 /// Its file is "<simple name>.sav" ("RateUsData.sav") in the container's folder. The file's
 /// text is SerializeData(): "$type" first, then every field in declaration order; the exact
-/// format and the merge rules used when reading are described in ValueCodec.h and SaveJson.h.
+/// format and the merge rules used when reading are described in engine/data/ValueCodec.h and
+/// SaveJson.h.
 template <typename Derived>
 class Record : public SaveableBase {
  private:
   const SerializedType& GetSerializedType() const final { return Derived::TYPE; }
 
-  void WriteFields(Json& out) const final { Detail::ObjectFields<Derived>::Write(static_cast<const Derived&>(*this), out); }
+  using Codec = Engine::TypedJson::Detail::ObjectFields<Derived>;
 
-  void ReadFields(const Json& in, ReadContext& context) final {
-    Detail::ObjectFields<Derived>::Read(in, static_cast<Derived&>(*this), context);
+  void WriteFields(Engine::Json& out) const final { Codec::Write(static_cast<const Derived&>(*this), out); }
+
+  void ReadFields(const Engine::Json& in, ReadContext& context) final {
+    Codec::Read(in, static_cast<Derived&>(*this), context);
   }
 };
 

@@ -1,14 +1,14 @@
 #include "shared/save/SaveableBase.h"
 
-#include "shared/save/ReadContext.h"
+#include "engine/data/TypedReadContext.h"
+#include "engine/data/ValueCodec.h"
 #include "shared/save/SaveJson.h"
-#include "shared/save/ValueCodec.h"
 
 namespace QuorlinCommon::SaveSystem {
 
 std::string SaveableBase::SerializeData() const {
   Json document = Json::object();
-  Detail::AppendMember(document, std::string(TYPE_MEMBER), GetSerializedType().Tag());
+  Engine::TypedJson::Detail::AppendMember(document, std::string(Engine::TypedJson::kTypeMember), GetSerializedType().Tag());
   WriteFields(document);
   return SaveJson::Format(document);
 }

@@ -6,11 +6,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "shared/save/SerializedType.h"
+#include "shared/save/SaveNames.h"
 
 namespace QuorlinCommon::SaveSystem {
-
-class ReadContext;
 
 /// What happened when a save file's text was applied onto a record.
 struct ReadReport {
@@ -20,7 +18,7 @@ struct ReadReport {
   /// Why the text was unreadable.
   std::string reason;
   /// Fields of the wrong type and other skipped values (each kept its default), at most
-  /// ReadContext::MAX_KEPT_ISSUES of them, each with its JSON path; `issueCount` counts all.
+  /// ReadContext::kMaxKeptIssues of them, each with its JSON path; `issueCount` counts all.
   std::vector<std::string> issues;
   std::size_t issueCount = 0;
 };
@@ -38,8 +36,8 @@ class SaveableBase {
   /// The record as the text of its save file.
   std::string SerializeData() const;
 
-  /// Applies a save file's text onto the current values by the merge rules (see ValueCodec.h);
-  /// the caller resets to defaults first. Never throws on bad text.
+  /// Applies a save file's text onto the current values by the merge rules (see
+  /// engine/data/ValueCodec.h); the caller resets to defaults first. Never throws on bad text.
   ReadReport DeserializeData(std::string_view text);
 
   /// The record's type as written in its file; its simple name names the file.

@@ -42,6 +42,28 @@ TEST(JsonParser, NamesThePlaceOfTooDeepNestingThroughKeysAndIndices) {
   EXPECT_EQ(fault, "templates/Deep.json: " + place + ": expected objects and arrays nested at most 64 levels deep");
 }
 
+TEST(JsonParser, NamesThePlaceOfTooDeepNestingUnderALargeObject) {
+  // Large objects find repeated names through an index; the member's name must still be known.
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
+  text += "\"deep/er\": " + NestedArrays(JsonParser::kMaxDepth) + "}";
+  std::string place = "/deep~1er";
+  for (int i = 1; i < JsonParser::kMaxDepth; ++i) place += "/0";
+  EXPECT_EQ(FaultOf(text), "templates/Deep.json: " + place + ": expected objects and arrays nested at most 64 levels deep");
+}
+
+TEST(JsonParser, KeepsMemberOrderAndARepeatedNameKeepsItsFirstPlaceWithItsLastValue) {
+  for (int members : {3, 40}) {  // small objects search their members, large ones an index
+    std::string text = "{", expected = "{";
+    for (int i = members - 1; i >= 0; --i) {
+      text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+      expected += "\"k" + std::to_string(i) + "\":" + (i == 1 ? "[true]" : std::to_string(i)) + (i ? "," : "}");
+    }
+    text += "\"k1\":[true]}";
+    EXPECT_EQ(JsonParser::Parse(text, "a.json").dump(), expected) << members;
+  }
+}
+
 TEST(JsonParser, RefusesAbsurdNestingWithoutExhaustingTheStack) {
   EXPECT_NE(FaultOf(NestedArrays(1'000'000)).find("nested at most 64 levels deep"), std::string::npos);
   EXPECT_NE(FaultOf(std::string(1'000'000, '{')).find("expected"), std::string::npos);

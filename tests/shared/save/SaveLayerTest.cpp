@@ -281,7 +281,7 @@ TEST(SaveReading, ADamagedFileKeepsOnlyTheFirstIssuesButCountsThemAll) {
   ReadReport report;
   Loaded<SeededData>(file, &report);
   EXPECT_EQ(report.issueCount, 100u);
-  EXPECT_EQ(report.issues.size(), QuorlinCommon::SaveSystem::ReadContext::MAX_KEPT_ISSUES);
+  EXPECT_EQ(report.issues.size(), QuorlinCommon::SaveSystem::ReadContext::kMaxKeptIssues);
 }
 
 TEST(SaveReading, EveryTruncationOfTheFileLoadsTheDefaults) {

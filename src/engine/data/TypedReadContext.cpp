@@ -1,6 +1,6 @@
-#include "shared/save/ReadContext.h"
+#include "engine/data/TypedReadContext.h"
 
-namespace QuorlinCommon::SaveSystem {
+namespace Engine::TypedJson {
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view segment)
     : context_(context), previousLength_(context.path_.size()) {
@@ -17,7 +17,7 @@ bool ReadContext::WrongType(std::string_view expected, const Json& found) {
 
 void ReadContext::Report(std::string_view problem) {
   ++issueCount_;
-  if (issues_.size() < MAX_KEPT_ISSUES) issues_.push_back((path_.empty() ? "/" : path_) + ": " + std::string(problem));
+  if (issues_.size() < kMaxKeptIssues) issues_.push_back((path_.empty() ? "/" : path_) + ": " + std::string(problem));
 }
 
-}  // namespace QuorlinCommon::SaveSystem
+}  // namespace Engine::TypedJson

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-namespace QuorlinCommon::SaveSystem {
+namespace Engine {
 
-/// A map that remembers insertion order, the way saved maps are written and read back: the
-/// entries come out in the order they were first added. Keys are text or integers. Lookups
-/// go through a hash index; Erase is linear (saved maps rarely lose entries).
+/// A map that remembers insertion order, the way typed JSON writes maps and reads them back: the
+/// entries come out in the order they were first added. Keys are text or integers. Lookups go
+/// through a hash index; Erase is linear (such maps rarely lose entries).
 ///
 /// Iteration yields std::pair<K, V>&; change values freely but never a key in place.
 template <typename K, typename V>
@@ -75,4 +75,4 @@ class OrderedMap {
   std::unordered_map<K, std::size_t> index_;
 };
 
-}  // namespace QuorlinCommon::SaveSystem
+}  // namespace Engine

@@ -12,27 +12,27 @@
 #include <utility>
 #include <vector>
 
-#include "shared/save/Field.h"
-#include "shared/save/OrderedMap.h"
-#include "shared/save/ReadContext.h"
-#include "shared/save/SaveJson.h"
-#include "shared/save/SerializedType.h"
+#include "engine/data/FieldAccess.h"
+#include "engine/data/Json.h"
+#include "engine/data/OrderedMap.h"
+#include "engine/data/SerializedType.h"
+#include "engine/data/TypedReadContext.h"
 
-namespace QuorlinCommon::SaveSystem {
+namespace Engine::TypedJson {
 
-/// Member that names the type of every saved object, map and list; always written first.
-inline constexpr std::string_view TYPE_MEMBER = "$type";
+/// Member that names the type of every typed object, map and list; always written first.
+inline constexpr std::string_view kTypeMember = "$type";
 /// Member holding a list's elements.
-inline constexpr std::string_view VALUES_MEMBER = "$values";
+inline constexpr std::string_view kValuesMember = "$values";
 
-/// A record or nested object: it declares `static constexpr SerializedType TYPE` and
-/// `static auto Fields()` (see Record.h).
+/// A typed object: it declares `static constexpr SerializedType TYPE` and `static auto Fields()`
+/// (a tuple of Field(...), see FieldAccess.h).
 template <typename T>
-concept SavedObject = requires {
+concept TypedObject = requires {
   { T::TYPE } -> std::convertible_to<const SerializedType&>;
 };
 
-/// How one C++ type is written to and read from a save file. Each specialisation has
+/// How one C++ type is written to and read from typed JSON. Each specialisation has
 ///   Tag()   the type's name inside the "$type" text of the maps and lists that hold it,
 ///   Write() the JSON value,
 ///   Read()  applies a JSON value onto an existing one; when the JSON has the wrong type it
@@ -41,7 +41,7 @@ concept SavedObject = requires {
 /// Type tags (the texts of "$type" members), fixed here once:
 ///   bool "bool", int32_t "int32", int64_t "int64", double "double", std::string "string";
 ///   std::optional<T> and enums use the tag of T and of the enum's underlying integer;
-///   a nested object its full type name ("QuorlinCommon.Quest.Scripts.Data.QuestData");
+///   a typed object its full type name ("Demo.Progress.LevelData");
 ///   OrderedMap<K, V> "map<K, V>" and std::vector<E> "list<E>" with the tags of K, V, E,
 ///   for example "map<string, double>" or "map<int32, list<string>>".
 /// An object's own "$type" member is "<full type name>, <module>". Readers accept any text.
@@ -51,7 +51,7 @@ concept SavedObject = requires {
 /// map, list elements are appended to the existing list. A value of the wrong type, or a map
 /// entry or list element that does not read, is skipped and keeps what was there.
 template <typename T, typename Enable = void>
-struct ValueCodec;  // no specialisation: this C++ type cannot be saved
+struct ValueCodec;  // no specialisation: this C++ type cannot be written
 
 namespace Detail {
 
@@ -134,7 +134,7 @@ struct ObjectFields {
     for (const auto& member : in.get_ref<const Json::object_t&>()) {
       const std::string& name = member.first;
       const Json& value = member.second;
-      if (name == TYPE_MEMBER) continue;
+      if (name == kTypeMember) continue;
       std::apply([&](const auto&... field) { (void)((field.jsonName == name && ReadField(field, value, object, context)) || ...); },
                  FieldAccess::Of<T>());
     }
@@ -231,7 +231,7 @@ struct ValueCodec<std::optional<T>> {
   }
 };
 
-/// Enums are saved as their underlying integer.
+/// Enums are written as their underlying integer.
 template <typename E>
   requires std::is_enum_v<E>
 struct ValueCodec<E> {
@@ -254,10 +254,10 @@ struct ValueCodec<OrderedMap<K, V>> {
   }
   static Json Write(const OrderedMap<K, V>& map) {
     Json out = Json::object();
-    Detail::AppendMember(out, std::string(TYPE_MEMBER), Tag());
+    Detail::AppendMember(out, std::string(kTypeMember), Tag());
     for (const auto& [key, value] : map) {
       std::string name = Detail::MapKey<K>::ToText(key);
-      if (name == TYPE_MEMBER) continue;  // would read back as the map's tag
+      if (name == kTypeMember) continue;  // would read back as the map's tag
       Detail::AppendMember(out, std::move(name), ValueCodec<V>::Write(value));
     }
     return out;
@@ -265,7 +265,7 @@ struct ValueCodec<OrderedMap<K, V>> {
   static bool Read(const Json& in, OrderedMap<K, V>& map, ReadContext& context) {
     if (!in.is_object()) return context.WrongType(Tag(), in);
     for (const auto& [name, value] : in.get_ref<const Json::object_t&>()) {
-      if (name == TYPE_MEMBER) continue;
+      if (name == kTypeMember) continue;
       ReadContext::Scope scope(context, name);
       K key{};
       if (!Detail::MapKey<K>::FromText(name, key)) {
@@ -289,14 +289,14 @@ struct ValueCodec<std::vector<E>> {
     Json values = Json::array();
     for (const E& element : list) values.push_back(ValueCodec<E>::Write(element));
     Json out = Json::object();
-    Detail::AppendMember(out, std::string(TYPE_MEMBER), Tag());
-    Detail::AppendMember(out, std::string(VALUES_MEMBER), std::move(values));
+    Detail::AppendMember(out, std::string(kTypeMember), Tag());
+    Detail::AppendMember(out, std::string(kValuesMember), std::move(values));
     return out;
   }
   static bool Read(const Json& in, std::vector<E>& list, ReadContext& context) {
     const Json* values = &in;  // a bare array is accepted too
     if (in.is_object()) {
-      auto it = in.find(VALUES_MEMBER);
+      auto it = in.find(kValuesMember);
       values = it == in.end() ? nullptr : &*it;
     }
     if (values == nullptr || !values->is_array()) return context.WrongType(Tag(), in);
@@ -311,7 +311,7 @@ struct ValueCodec<std::vector<E>> {
 };
 
 template <typename T>
-  requires SavedObject<T>
+  requires TypedObject<T>
 struct ValueCodec<T> {
   static const std::string& Tag() {
     static const std::string tag(T::TYPE.fullName);
@@ -319,7 +319,7 @@ struct ValueCodec<T> {
   }
   static Json Write(const T& object) {
     Json out = Json::object();
-    Detail::AppendMember(out, std::string(TYPE_MEMBER), T::TYPE.Tag());
+    Detail::AppendMember(out, std::string(kTypeMember), T::TYPE.Tag());
     Detail::ObjectFields<T>::Write(object, out);
     return out;
   }
@@ -330,4 +330,4 @@ struct ValueCodec<T> {
   }
 };
 
-}  // namespace QuorlinCommon::SaveSystem
+}  // namespace Engine::TypedJson

@@ -7,10 +7,10 @@
 
 #include "engine/core/Error.h"
 
-namespace QuorlinCommon::SaveSystem {
+namespace Engine::TypedJson {
 
-/// One saved field of a record or nested object: its name in the code, its member name in the
-/// file and the member itself (whose C++ type picks how the value is written).
+/// One field of a typed object: its name in the code, its member name in the JSON and the member
+/// itself (whose C++ type picks how the value is written).
 template <typename Owner, typename Value>
 struct FieldInfo {
   using ValueType = Value;
@@ -19,20 +19,20 @@ struct FieldInfo {
   Value Owner::*member;
 };
 
-/// A field whose file name is its code name: Field("Level", &UserData::Level).
+/// A field whose JSON name is its code name: Field("Level", &LevelData::Level).
 template <typename Owner, typename Value>
 constexpr FieldInfo<Owner, Value> Field(std::string_view name, Value Owner::*member) {
   return {name, name, member};
 }
 
-/// A field saved under another name: Field("_installTime", "installTime", &AnalyticsData::_installTime).
+/// A field written under another name: Field("_best", "best", &LevelData::_best).
 template <typename Owner, typename Value>
 constexpr FieldInfo<Owner, Value> Field(std::string_view name, std::string_view jsonName, Value Owner::*member) {
   return {name, jsonName, member};
 }
 
-/// The one door through which the save layer reaches a type's `Fields()`. A type that keeps
-/// `Fields()` private names this class as a friend (`friend SaveSystem::FieldAccess;`).
+/// The one door through which the codec reaches a type's `Fields()`. A type that keeps `Fields()`
+/// private names this class as a friend (`friend Engine::TypedJson::FieldAccess;`).
 struct FieldAccess {
   /// The field list of T, built and checked once.
   template <typename T>
@@ -42,7 +42,7 @@ struct FieldAccess {
   }
 
  private:
-  // Two fields under one file name, or one named like the type tag, would read back wrongly.
+  // Two fields under one JSON name, or one named like the type tag, would read back wrongly.
   template <typename T, typename Tuple>
   static Tuple Checked(Tuple fields) {
     std::apply(
@@ -53,7 +53,7 @@ struct FieldAccess {
             bool clash = names[i] == "$type";
             for (std::size_t j = 0; j < i; ++j) clash = clash || names[i] == names[j];
             if (clash)
-              throw Engine::Error("Saved fields of " + std::string(T::TYPE.fullName) + ": \"" + std::string(names[i]) +
+              throw Error("Saved fields of " + std::string(T::TYPE.fullName) + ": \"" + std::string(names[i]) +
                                   "\" is used twice or is reserved");
           }
         },
@@ -62,4 +62,4 @@ struct FieldAccess {
   }
 };
 
-}  // namespace QuorlinCommon::SaveSystem
+}  // namespace Engine::TypedJson

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/save/SaveJson.h"
+#include "engine/data/Json.h"
 
-namespace QuorlinCommon::SaveSystem {
+namespace Engine::TypedJson {
 
-/// What went wrong while a readable file was applied onto a record: values of the wrong type
-/// (each keeps its default) and map keys that are not numbers. Each issue names its JSON path.
+/// What went wrong while a document was applied onto a typed value: values of the wrong type
+/// (each keeps what it held) and map keys that are not numbers. Each issue names its JSON path.
 class ReadContext {
  public:
   /// Issues beyond this many are counted but not kept (a damaged file can hold thousands).
-  static constexpr std::size_t MAX_KEPT_ISSUES = 16;
+  static constexpr std::size_t kMaxKeptIssues = 16;
 
   /// Enters one level of the path (a member name) until the scope ends.
   class Scope {
@@ -42,4 +42,4 @@ class ReadContext {
   std::size_t issueCount_ = 0;
 };
 
-}  // namespace QuorlinCommon::SaveSystem
+}  // namespace Engine::TypedJson
