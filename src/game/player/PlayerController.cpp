@@ -88,6 +88,10 @@ std::unique_ptr<Behaviours::IPlayerBehaviour> PlayerController::CreateBehaviour(
 void PlayerController::ChangeBehaviour(PlayerBehaviourType type) {
   if (currentBehaviourType == PlayerBehaviourType::Death) return;  // final
   currentBehaviourType = type;
+  // The stick stays where it is while the character hangs from it or vaults on it.
+  if (stickController)
+    stickController->SetCentralizeAllowed(type != PlayerBehaviourType::Slide &&
+                                          type != PlayerBehaviourType::JumpUsingStick);
   if (auto old = std::move(behaviour)) old->End();
   if (HasLiveView()) behaviour = CreateBehaviour(type);
   if (auto current = behaviour) current->Start();
@@ -105,7 +109,7 @@ void PlayerController::SpawnPlayer(Engine::Transform& spawnTransform) {
                         "\" has no PlayerView on its root object");
   }
   playerView = view;
-  stickController = container.Instantiate<StickController>(*this, *view);
+  stickController = container.Instantiate<StickController>(*view);
   ChangeBehaviour(PlayerBehaviourType::Idle);
   cameraFollower.StartFollow(view->CameraTargetTransform());
   cameraFollower.ResetTargetOffset();
