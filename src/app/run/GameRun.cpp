@@ -1,7 +1,5 @@
 #include "app/run/GameRun.h"
 
-#include <algorithm>
-
 #include "app/composition/GameRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "game/scales/ScalesController.h"
 #include "game/session/GameController.h"
-#include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
 #include "game/session/LevelProgressDataDecorator.h"
 #include "game/track/LevelReward.h"
@@ -54,10 +51,8 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   Engine::Di::Container& scene = loader_->ContextOf(*game_)->GetContainer();
   session_ = &scene.Resolve<Game::Level::GameController>();
   auto& levelReward = scene.Resolve<Game::Settings::LevelReward>();
-  auto& levels = scene.Resolve<Game::Data::LevelContainer>();
 
-  int count = static_cast<int>(levels.Levels.size());
-  report_.level = std::clamp(progress.LevelNumber(), 0, std::max(0, count - 1));
+  report_.level = session_->levelIndex();
   session_->OnStartLevel.Join([this] { report_.Add(Engine::Time::time(), "OnStartLevel"); });
   session_->OnVictoryLevel.Join([this, &levelReward] {
     report_.Add(Engine::Time::time(), "OnVictoryLevel");
@@ -108,8 +103,7 @@ void GameRun::PlayOn() {
   else
     session_->RestartLevel();
   ended_ = false;
-  auto& progress = project_->Resolve<LevelProgressDataDecorator>();
-  report_.level = progress.LevelNumber();
+  report_.level = session_->levelIndex();
   report_.result = "running";
   report_.coinsCount.reset();
   report_.Add(Engine::Time::time(), "level", report_.level);
