@@ -144,13 +144,8 @@ void PlayerController::DestroyPlayer() {
   behaviour.reset();
   Views::PlayerView* view = playerView.Get();
   if (!view) return;
-  // After a vault the stick may hang elsewhere; in the hands it goes with the character. (The
-  // scene manager frees a child twice when the child and then its parent are destroyed in the
-  // same frame, so the stick is not destroyed on its own while it is in the hands.)
-  if (view->HasStickView()) {
-    Engine::GameObject& stick = view->StickView().gameObject();
-    if (!stick.transform().IsChildOf(view->transform())) Engine::Destroy(&stick);
-  }
+  // The stick on its own: after a vault it may hang elsewhere than in the hands.
+  if (view->HasStickView()) Engine::Destroy(&view->StickView().gameObject());
   StopListening(*view);
   Engine::Destroy(&view->gameObject());
   playerView.Reset();
