@@ -77,7 +77,7 @@ GameRun::~GameRun() {
   try {
     runtime_.scenes().UnloadScene(*game_);
   } catch (const std::exception& e) {
-    Engine::Log::Error(e.what());
+    Engine::Log::Error("app", e.what());
   }
 }
 

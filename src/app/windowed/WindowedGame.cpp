@@ -68,7 +68,8 @@ double ScheduleScreenshots(Engine::FrameDriver& driver, const std::vector<Screen
   double last = -1.0;
   for (const auto& shot : shots) {
     if (shot.seconds > limit) {
-      Engine::Log::Warning("No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
+      Engine::Log::Warning("app", "No screenshot into " + shot.file + ": the run stops before " +
+                                      std::to_string(shot.seconds) + " s");
       continue;
     }
     driver.ScheduleScreenshot(shot.seconds, shot.file);
@@ -89,7 +90,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   auto& renderer = runtime.Module<Engine::RenderSystem>();
   renderer.SetBackend(window.CreateRenderBackend());
   if (o.replay && (o.replay->screenWidth != Engine::Screen::width() || o.replay->screenHeight != Engine::Screen::height()))
-    Engine::Log::Warning("The replay was recorded on a " + std::to_string(o.replay->screenWidth) + "x" +
+    Engine::Log::Warning("app", "The replay was recorded on a " + std::to_string(o.replay->screenWidth) + "x" +
                          std::to_string(o.replay->screenHeight) + " screen, this one is " +
                          std::to_string(Engine::Screen::width()) + "x" + std::to_string(Engine::Screen::height()) +
                          ": the run may differ from the recorded one");

@@ -220,7 +220,8 @@ void PlayerController::OnStickTriggerStart(Engine::Collider& other, TriggerType 
 void PlayerController::GiveObject(Engine::Collider& other) {
   const auto* pickup = other.GetComponentInParent<Level::Objects::GiveObject>();
   if (!pickup) {
-    Engine::Log::Warning("A pickup report came from \"" + other.gameObject().name() + "\", which has no GiveObject");
+    Engine::Log::Warning("player",
+                         "A pickup report came from \"" + other.gameObject().name() + "\", which has no GiveObject");
     return;
   }
   if (stickController) stickController->UpStickScale(Engine::Vector3(pickup->AdditiveScaleX, 1.0f, 1.0f));

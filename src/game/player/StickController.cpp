@@ -149,7 +149,7 @@ void StickController::SplitCubeX(float pointDelta, float direction, float dropZP
 void StickController::SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos) {
   const Engine::TemplateDef* piece = playerSettings.DropStickPref.get();
   if (!piece) {
-    Engine::Log::Warning("PlayerSettings.DropStickPref is not set: the cut piece of the stick is not shown");
+    Engine::Log::Warning("player", "PlayerSettings.DropStickPref is not set: the cut piece of the stick is not shown");
     return;
   }
   const Views::PlayerView& view = *playerView;
