@@ -35,7 +35,7 @@ StickController::StickController(Settings::PlayerSettings& playerSettings, Views
 
 StickController::~StickController() { Dispose(); }
 
-// The stick is centred right after the character is made.
+// The stick is centred right after the character is made, and hears when it leaves a wall.
 void StickController::Initialize() {
   fixedUpdateAction_.Join(this, &StickController::TryPerformOtherPoolCollider);
   updateAction_->Join(this, &StickController::MoveToCenter);

@@ -83,7 +83,7 @@ class StickController {
   std::shared_ptr<Engine::Event<>> updateAction_;
   Engine::Event<> fixedUpdateAction_;
   std::unique_ptr<Engine::CancellationSource> delayCentralizingCTS;
-  Engine::Handle<Engine::Collider> stickCollider_;  // whose exits empty the pool
+  Engine::Handle<Engine::Collider> stickCollider_;  // leaving a wall takes it out of the pool
   bool centralizeAllowed_ = true;
 };
 
