@@ -38,7 +38,7 @@ void Drive(std::shared_ptr<const Engine::AnimatorControllerDef> def) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {}), true);
+  static const bool quiet = (Engine::Log::SetSink([](Engine::LogLevel, std::string_view, std::string_view) {}), true);
   (void)quiet;
   nlohmann::json json = nlohmann::json::parse(data, data + size, nullptr, false);
   if (json.is_discarded()) return 0;

@@ -157,7 +157,7 @@ void TryScene(ResourceStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (Log::SetSink([](LogLevel, std::string_view) {}), true);
+  static const bool quiet = (Log::SetSink([](LogLevel, std::string_view, std::string_view) {}), true);
   (void)quiet;
   if (size == 0) return 0;
   static World world;

@@ -24,7 +24,7 @@ void VertexAnimationShifter::Awake() { SetOffset(offset > 0 ? offset : RandomOff
 void VertexAnimationShifter::SetOffset(int value) {
   Engine::Mesh* mesh = filter ? filter->mesh() : nullptr;
   if (!mesh) {
-    Engine::Log::Error("VertexAnimationShifter on \"" + gameObject().name() + "\" has no mesh to shift");
+    Engine::Log::Error("visual", "VertexAnimationShifter on \"" + gameObject().name() + "\" has no mesh to shift");
     return;
   }
   std::vector<Engine::Vector4> uvs;

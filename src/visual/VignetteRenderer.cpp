@@ -59,7 +59,8 @@ std::shared_ptr<Mesh> VignetteRenderer::CreateMesh() {
 void VignetteRenderer::Awake() {
   camera = GetComponent<Camera>();
   if (!camera) {
-    Log::Error("VignetteRenderer on \"" + gameObject().name() + "\" has no Camera on its object: no vignette");
+    Log::Error("visual",
+               "VignetteRenderer on \"" + gameObject().name() + "\" has no Camera on its object: no vignette");
     return;
   }
   GameObject& holder = GameObject::Create("Vignette");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "app/headless/HeadlessGame.h"
@@ -46,6 +47,10 @@ const LevelCase kLevels[] = {
   {8, "level8-lose", "loss",    1, 0},
 };
 // clang-format on
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "level " << c.level << ", " << c.replay << ": " << c.result << " x" << c.multiplier;
+}
 
 std::string PrintName(const testing::TestParamInfo<LevelCase>& info) {
   std::string name = info.param.replay;

@@ -1,5 +1,7 @@
 // The game's shaders drawn for real (SDL's offscreen driver with Mesa): what the lighting
 // settings, the colour helpers and the vignette do must show in the pixels.
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -193,6 +195,11 @@ TEST_P(EveryShaderTest, CompilesAndDraws) {
   auto corner = Pixel(60, 20);
   EXPECT_FALSE(corner[0] == Bytes(kClear)[0] && corner[1] == Bytes(kClear)[1] && corner[2] == Bytes(kClear)[2]);
 }
+
+namespace Engine {
+// The API's name in ctest's list instead of its bytes.
+inline void PrintTo(GlApi api, std::ostream* os) { *os << (api == GlApi::Core33 ? "OpenGL 3.3 core" : "OpenGL ES 3.0"); }
+}  // namespace Engine
 
 INSTANTIATE_TEST_SUITE_P(BothApis, EveryShaderTest, ::testing::Values(GlApi::Core33, GlApi::Es30),
                          [](const auto& info) { return info.param == GlApi::Core33 ? "Gl33Core" : "Gles30"; });

@@ -1,14 +1,11 @@
 #include "app/run/GameRun.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/session/GameController.h"
-#include "game/session/LevelContainer.h"
 #include "game/session/LevelProgressDataDecorator.h"
 #include "game/track/LevelReward.h"
 #include "shared/profile/BaseUserProfileModel.h"
@@ -36,9 +33,8 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   game_ = &runtime.scenes().LoadScene("Game");
   Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
   session_ = &scene.Resolve<Game::Level::GameController>();
-  const int count = static_cast<int>(scene.Resolve<Game::Data::LevelContainer>().Levels.size());
-  const int built = std::clamp(progress.LevelNumber(), 0, std::max(0, count - 1));
-  report_ = std::make_unique<SessionReport>(*session_, scene.Resolve<Game::Settings::LevelReward>(), built);
+  report_ = std::make_unique<SessionReport>(*session_, scene.Resolve<Game::Settings::LevelReward>(),
+                                            session_->levelIndex());
 }
 
 GameRun::~GameRun() {
@@ -47,7 +43,7 @@ GameRun::~GameRun() {
   try {
     runtime_.scenes().UnloadScene(*game_);
   } catch (const std::exception& e) {
-    Engine::Log::Error(e.what());
+    Engine::Log::Error("app", e.what());
   }
 }
 
@@ -61,7 +57,7 @@ void GameRun::PlayOn() {
     session_->NextLevel();
   else
     session_->RestartLevel();
-  report_->StartLevel(project_->Resolve<LevelProgressDataDecorator>().LevelNumber());
+  report_->StartLevel(session_->levelIndex());
 }
 
 void GameRun::Save() { project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }

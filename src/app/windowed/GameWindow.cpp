@@ -21,7 +21,7 @@ std::string Environment(const char* name) {
 
 void WarnOfAnotherScreen(const Engine::ReplayFile& replay) {
   if (replay.screenWidth == Engine::Screen::width() && replay.screenHeight == Engine::Screen::height()) return;
-  Engine::Log::Warning("The replay was recorded on a " + std::to_string(replay.screenWidth) + "x" +
+  Engine::Log::Warning("app", "The replay was recorded on a " + std::to_string(replay.screenWidth) + "x" +
                        std::to_string(replay.screenHeight) + " screen, this one is " +
                        std::to_string(Engine::Screen::width()) + "x" + std::to_string(Engine::Screen::height()) +
                        ": the run may differ from the recorded one");

@@ -31,7 +31,7 @@ RunScript::RunScript(const WindowedOptions& options, Engine::FrameDriver& driver
     : scripted_(Scripted(options)), limit_(TimeLimit(options)) {
   for (const auto& shot : options.screenshots) {
     if (shot.seconds > limit_) {
-      Engine::Log::Warning("No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
+      Engine::Log::Warning("app", "No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
       continue;
     }
     driver.ScheduleScreenshot(shot.seconds, shot.file);

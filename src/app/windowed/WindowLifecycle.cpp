@@ -23,7 +23,7 @@ void WindowLifecycle::OnFocusChanged(bool focused) {
 void WindowLifecycle::OnPauseChanged(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  Engine::Log::Info(paused ? "Paused: the game waits for the window to come back" : "Resumed");
+  Engine::Log::Info("app", paused ? "Paused: the game waits for the window to come back" : "Resumed");
   if (paused) run_.Save();
 }
 

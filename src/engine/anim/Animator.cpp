@@ -124,7 +124,7 @@ void Animator::BuildTransitions() {
 
 void Animator::WarnOnce(const std::string& key, const std::string& text) {
   if (!warned_.insert(key).second) return;
-  Log::Warning("Animator on \"" + name() + "\"" +
+  Log::Warning("anim", "Animator on \"" + name() + "\"" +
                (controller_ && !controller_->name.empty() ? " (" + controller_->name + ")" : std::string()) + ": " +
                text);
 }

@@ -44,7 +44,7 @@ void AnimatorSystem::Step() {
     try {
       animator->Advance(delta);
     } catch (const std::exception& e) {
-      Log::Error(std::string(e.what()) + " (in the animator of " + animator->name() + ")");
+      Log::Error("anim", std::string(e.what()) + " (in the animator of " + animator->name() + ")");
     }
   }
   stepping_ = false;

@@ -51,7 +51,7 @@ Transform* ClipBinding::Resolve(Target& target, const Transform& root) {
   target.transform = found;
   if (!found && !target.reported) {
     target.reported = true;
-    Log::Warning("Animator on \"" + root.name() + "\": clip \"" + clip_.name + "\" animates \"" + target.path +
+    Log::Warning("anim", "Animator on \"" + root.name() + "\": clip \"" + clip_.name + "\" animates \"" + target.path +
                  "\", which is not a child of \"" + root.name() + "\"");
   }
   return found;

@@ -39,9 +39,9 @@ struct AsyncState {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        Log::Error(std::string("Unobserved asynchronous error: ") + e.what());
+        Log::Error("async", std::string("Unobserved asynchronous error: ") + e.what());
       } catch (...) {
-        Log::Error("Unobserved asynchronous error");
+        Log::Error("async", "Unobserved asynchronous error");
       }
     }
   }

@@ -89,7 +89,7 @@ void DelayScheduler::WorkerLoop() {
         try {
           item.action();
         } catch (const std::exception& e) {
-          Log::Error(std::string("Delayed call failed: ") + e.what());
+          Log::Error("delay", std::string("Delayed call failed: ") + e.what());
         }
       }
       lock.lock();

@@ -27,7 +27,7 @@ int Dispatcher::Drain() {
     try {
       work();
     } catch (const std::exception& e) {
-      Log::Error(e.what());
+      Log::Error("async", e.what());
     }
   }
   return static_cast<int>(batch.size());

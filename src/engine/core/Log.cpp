@@ -21,26 +21,26 @@ Log::Sink& CurrentSink() {
 
 std::atomic<int> minimumLevel{0};
 
-void DefaultSink(LogLevel level, std::string_view text) {
+void DefaultSink(LogLevel level, std::string_view tag, std::string_view text) {
   static auto logger = spdlog::stderr_color_mt("stickstride");
   static bool configured = (logger->set_pattern("[%l] %v"), true);
   (void)configured;
   switch (level) {
-    case LogLevel::Info: logger->info("{}", text); break;
-    case LogLevel::Warning: logger->warn("{}", text); break;
-    case LogLevel::Error: logger->error("{}", text); break;
+    case LogLevel::Info: logger->info("[{}] {}", tag, text); break;
+    case LogLevel::Warning: logger->warn("[{}] {}", tag, text); break;
+    case LogLevel::Error: logger->error("[{}] {}", tag, text); break;
   }
 }
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, LogTag tag, std::string_view text) {
   if (static_cast<int>(level) < minimumLevel.load()) return;
   std::lock_guard lock(SinkMutex());
   if (CurrentSink()) {
-    CurrentSink()(level, text);
+    CurrentSink()(level, tag.name(), text);
   } else {
-    DefaultSink(level, text);
+    DefaultSink(level, tag.name(), text);
   }
 }
 
@@ -60,9 +60,9 @@ struct LogCapture::State {
 
 LogCapture::LogCapture() : state_(std::make_shared<State>()) {
   auto state = state_;
-  previous_ = Log::SetSink([state](LogLevel level, std::string_view text) {
+  previous_ = Log::SetSink([state](LogLevel level, std::string_view tag, std::string_view text) {
     std::lock_guard lock(state->mutex);
-    state->lines.push_back({level, std::string(text)});
+    state->lines.push_back({level, std::string(text), std::string(tag)});
   });
 }
 

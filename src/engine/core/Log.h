@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,16 +10,34 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The engine's log with three levels. Messages go to a replaceable sink (stderr by default),
-/// so tests can capture and assert on them. Safe to call from any thread.
+/// The short name of the area a message comes from ("physics", "save", "player"), given apart
+/// from the text so that a sink can print or filter it. Made only from a string literal of 1 to
+/// 12 lower-case letters, checked when compiling, so a message text cannot pass for a tag.
+class LogTag {
+ public:
+  template <std::size_t N>
+  consteval LogTag(const char (&name)[N]) : name_(name, N - 1) {
+    if (N < 2 || N > 13) throw "a log tag has 1 to 12 letters";
+    for (char c : name_)
+      if (c < 'a' || c > 'z') throw "a log tag is lower-case letters only";
+  }
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
+/// The engine's log with three levels. Each message carries its area's tag; messages go to a
+/// replaceable sink (stderr by default, as "[warning] [save] text"), so tests can capture and
+/// assert on them. Safe to call from any thread.
 class Log {
  public:
-  using Sink = std::function<void(LogLevel, std::string_view)>;
+  using Sink = std::function<void(LogLevel, std::string_view tag, std::string_view text)>;
 
-  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
-  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-  static void Write(LogLevel level, std::string_view text);
+  static void Info(LogTag tag, std::string_view text) { Write(LogLevel::Info, tag, text); }
+  static void Warning(LogTag tag, std::string_view text) { Write(LogLevel::Warning, tag, text); }
+  static void Error(LogTag tag, std::string_view text) { Write(LogLevel::Error, tag, text); }
+  static void Write(LogLevel level, LogTag tag, std::string_view text);
 
   /// Replaces the sink and returns the previous one; an empty sink restores the default.
   static Sink SetSink(Sink sink);
@@ -32,6 +51,7 @@ class LogCapture {
   struct Line {
     LogLevel level;
     std::string text;
+    std::string tag;
   };
   LogCapture();
   ~LogCapture();
@@ -39,7 +59,7 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   std::vector<Line> Lines() const;
-  /// True when some line at `level` contains `fragment`.
+  /// True when some line at `level` contains `fragment` in its text.
   bool Contains(LogLevel level, std::string_view fragment) const;
   int Count(LogLevel level) const;
 

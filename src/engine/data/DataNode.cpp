@@ -53,10 +53,12 @@ void DataNode::CheckKeys(std::initializer_list<std::string_view> allowed, const 
 
 std::string DataNode::Quote(std::string_view text) {
   constexpr std::size_t kLimit = 60;
-  if (text.size() <= kLimit) return "\"" + std::string(text) + "\"";
+  // Appended, not "\"" + std::string(...): g++ 12 warns falsely (-Wrestrict) on that form.
+  std::string quoted(1, '"');
+  if (text.size() <= kLimit) return quoted.append(text).append(1, '"');
   std::size_t cut = kLimit;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters only
-  return "\"" + std::string(text.substr(0, cut)) + "...\"";
+  return quoted.append(text.substr(0, cut)).append("...\"");
 }
 
 }  // namespace Engine

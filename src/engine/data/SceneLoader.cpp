@@ -82,7 +82,7 @@ void SceneLoader::OnUnloaded(Scene& scene) {
   if (it == contexts_.end()) return;
   for (const auto& [other, entry] : contexts_)
     if (entry.parentScene == &scene)
-      Log::Warning("Scene \"" + scene.name() + "\" unloads before \"" + other->name() +
+      Log::Warning("data", "Scene \"" + scene.name() + "\" unloads before \"" + other->name() +
                    "\", whose context sees its bindings; unload \"" + other->name() + "\" first");
   contexts_.erase(it);
 }

@@ -218,7 +218,7 @@ void Container::Dispose() {
     try {
       (*object)->Dispose();
     } catch (const std::exception& e) {
-      Log::Error(e.what());
+      Log::Error("di", e.what());
     }
   }
   disposables_.clear();

@@ -35,7 +35,7 @@ void TickLists::Run(List<I>& list, Call call) {
     try {
       call(*entry);
     } catch (const std::exception& e) {
-      Log::Error(e.what());
+      Log::Error("di", e.what());
     }
   }
   if (--list.passes == 0) std::erase(list.entries, nullptr);

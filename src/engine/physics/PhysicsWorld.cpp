@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Error.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/BulletScene.h"
@@ -32,7 +32,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), scene_(std::ma
 PhysicsWorld::~PhysicsWorld() { runtime_.loop().RemoveHook(hook_); }
 
 void PhysicsWorld::Step() {
-  if (stepping_) throw Error("PhysicsWorld::Step was called during a physics step (from an event handler?)");
+  STICKSTRIDE_ASSERT(!stepping_, "PhysicsWorld::Step was called during a physics step: step from the frame loop or a "
+                                 "test, not from a physics event handler");
   FlagScope scope(stepping_);
   scene_->Flush(true);
   scene_->Simulate(Time::fixedDeltaTime());

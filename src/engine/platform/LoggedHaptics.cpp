@@ -6,6 +6,8 @@
 
 namespace Engine {
 
-void LoggedHaptics::Play(HapticTypes type) { Log::Info("Haptic pulse: " + std::string(HapticTypeName(type))); }
+void LoggedHaptics::Play(HapticTypes type) {
+  Log::Info("haptics", "Haptic pulse: " + std::string(HapticTypeName(type)));
+}
 
 }  // namespace Engine

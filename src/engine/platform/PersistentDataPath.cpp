@@ -27,7 +27,7 @@ State& GetState() {
 std::filesystem::path AskSdl(const State& state) {
   char* path = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
   if (path == nullptr) {
-    Log::Warning(std::string("No per-user data folder (") + SDL_GetError() + "); using the working folder");
+    Log::Warning("platform", std::string("No per-user data folder (") + SDL_GetError() + "); using the working folder");
     return std::filesystem::current_path();
   }
   std::filesystem::path result(path);

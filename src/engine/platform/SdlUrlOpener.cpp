@@ -8,12 +8,12 @@ namespace Engine {
 
 void SdlUrlOpener::OpenURL(const std::string& url) {
   if (url.empty()) {
-    Log::Warning("OpenURL: no address given");
+    Log::Warning("platform", "OpenURL: no address given");
     return;
   }
-  Log::Info("OpenURL: " + url);
+  Log::Info("platform", "OpenURL: " + url);
   // SDL hands the address to the desktop's handler directly (xdg-open on Linux), no shell.
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("OpenURL failed for " + url + ": " + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("platform", "OpenURL failed for " + url + ": " + SDL_GetError());
 }
 
 }  // namespace Engine

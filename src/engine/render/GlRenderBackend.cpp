@@ -165,7 +165,7 @@ struct GlRenderBackend::Impl {
     if (!ok) {
       char log[4096] = {};
       glGetShaderInfoLog(s, sizeof log, nullptr, log);
-      Log::Error("Shader \"" + shaderName + "\" (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+      Log::Error("render", "Shader \"" + shaderName + "\" (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                  ") does not compile: " + log);
       glDeleteShader(s);
       return 0;
@@ -198,7 +198,7 @@ struct GlRenderBackend::Impl {
     if (!ok) {
       char log[4096] = {};
       glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-      Log::Error("Shader \"" + shader.name + "\" does not link: " + log);
+      Log::Error("render", "Shader \"" + shader.name + "\" does not link: " + log);
       glDeleteProgram(p.id);
       p.id = 0;
       p.failed = true;
@@ -454,7 +454,7 @@ struct GlRenderBackend::Impl {
     Program* p = ProgramFor(shader, KeywordMask(*shader, material));
     if (!p) {
       if (reportedShaders.insert(shader->id()).second)
-        Log::Error("Objects with the shader \"" + shader->name + "\" are not drawn");
+        Log::Error("render", "Objects with the shader \"" + shader->name + "\" are not drawn");
       return;
     }
     MeshEntry& m = MeshFor(mesh);
@@ -557,7 +557,8 @@ struct GlRenderBackend::Impl {
     GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
       static bool reported = false;
-      if (!reported) Log::Warning("OpenGL reported error " + std::to_string(error) + " while drawing a frame");
+      if (!reported)
+        Log::Warning("render", "OpenGL reported error " + std::to_string(error) + " while drawing a frame");
       reported = true;
     }
     frame = nullptr;

@@ -108,7 +108,7 @@ void RenderSystem::BuildCanvas(CanvasBatch& canvas) {
   try {
     font = ShaderLibrary::Shared().LoadFont();
   } catch (const Error& e) {
-    Log::Error(std::string("Screen text is not drawn: ") + e.what());
+    Log::Error("render", std::string("Screen text is not drawn: ") + e.what());
     fontFailed_ = true;
     return;
   }
@@ -155,7 +155,7 @@ void RenderSystem::Render() {
   try {
     backend_->Execute(frame_);
   } catch (const Error& e) {
-    Log::Error(std::string("Drawing the frame failed: ") + e.what());
+    Log::Error("render", std::string("Drawing the frame failed: ") + e.what());
   }
   std::vector<std::string> pending;
   pending.swap(screenshots_);
@@ -172,16 +172,17 @@ void RenderSystem::RequestScreenshot(std::string file) { screenshots_.push_back(
 bool RenderSystem::CaptureScreenshot(const std::string& file) {
   std::vector<std::uint8_t> pixels;
   if (!backend_->ReadPixels(frame_.width, frame_.height, pixels)) {
-    Log::Warning("No screenshot " + file + ": the " + backend_->Describe() + " renderer draws no pixels");
+    Log::Warning("render", "No screenshot " + file + ": the " + backend_->Describe() + " renderer draws no pixels");
     return false;
   }
   try {
     WritePng(file, frame_.width, frame_.height, pixels);
   } catch (const Error& e) {
-    Log::Error(e.what());
+    Log::Error("render", e.what());
     return false;
   }
-  Log::Info("Screenshot " + file + " (" + std::to_string(frame_.width) + "x" + std::to_string(frame_.height) + ")");
+  Log::Info("render",
+            "Screenshot " + file + " (" + std::to_string(frame_.width) + "x" + std::to_string(frame_.height) + ")");
   return true;
 }
 

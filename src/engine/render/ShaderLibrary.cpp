@@ -154,7 +154,7 @@ std::shared_ptr<const Shader> ShaderLibrary::Find(const std::string& name) {
   try {
     return Load(name);
   } catch (const Error& e) {
-    Log::Error(e.what());
+    Log::Error("render", e.what());
     return nullptr;
   }
 }

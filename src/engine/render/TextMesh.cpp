@@ -38,7 +38,7 @@ bool TextMesh::Rebuild() {
     try {
       font = ShaderLibrary::Shared().LoadFont();
     } catch (const Error& e) {
-      Log::Error(std::string("World text is not drawn: ") + e.what());
+      Log::Error("render", std::string("World text is not drawn: ") + e.what());
       failed_ = true;
       return false;
     }

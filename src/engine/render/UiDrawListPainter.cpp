@@ -15,7 +15,7 @@ namespace {
 // Faults are reported once per path, not every frame.
 void WarnOnce(const std::string& key, const std::string& text) {
   static std::set<std::string> reported;
-  if (reported.insert(key).second) Log::Warning(text);
+  if (reported.insert(key).second) Log::Warning("render", text);
 }
 
 std::shared_ptr<const Texture2D> TextureOf(const std::string& path, ShaderLibrary& assets) {

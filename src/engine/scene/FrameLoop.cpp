@@ -40,7 +40,7 @@ void FrameLoop::RunHooks(FramePhase phase, bool beforeComponents) {
     try {
       run();
     } catch (const std::exception& e) {
-      Log::Error(e.what());
+      Log::Error("scene", e.what());
     }
   }
 }

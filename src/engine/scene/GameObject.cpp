@@ -16,7 +16,7 @@ void Guarded(Component& c, const char* what, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    Log::Error(std::string(e.what()) + " (in " + what + " of " + c.name() + ")");
+    Log::Error("scene", std::string(e.what()) + " (in " + what + " of " + c.name() + ")");
   }
 }
 

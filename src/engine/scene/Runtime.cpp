@@ -1,14 +1,15 @@
 #include "engine/scene/Runtime.h"
 
 #include "engine/core/Dispatcher.h"
-#include "engine/core/Error.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 Runtime::Runtime() {
-  if (current_) throw Error("An Engine::Runtime already exists; only one can run at a time");
+  STICKSTRIDE_ASSERT(!current_, "An Engine::Runtime already exists; only one can run at a time: destroy the first "
+                                "before making another");
   current_ = this;
   Time::Reset();
   scenes_ = std::make_unique<SceneManager>();
@@ -24,7 +25,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-  if (!current_) throw Error("No engine runtime. Create an Engine::Runtime before making game objects.");
+  STICKSTRIDE_ASSERT(current_, "No engine runtime. Create an Engine::Runtime before making game objects.");
   return *current_;
 }
 

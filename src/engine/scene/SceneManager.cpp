@@ -19,7 +19,7 @@ void Guarded(Component& c, const char* what, void (Component::*call)(), Componen
   try {
     (target.*call)();
   } catch (const std::exception& e) {
-    Log::Error(std::string(e.what()) + " (in " + what + " of " + c.name() + ")");
+    Log::Error("scene", std::string(e.what()) + " (in " + what + " of " + c.name() + ")");
   }
 }
 
@@ -142,7 +142,7 @@ void SceneManager::RemoveScene(Scene& scene) {
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
   if (object.transform().parent()) {
-    Log::Warning("DontDestroyOnLoad only works for root objects: " + object.name());
+    Log::Warning("scene", "DontDestroyOnLoad only works for root objects: " + object.name());
     return;
   }
   if (!keepAlive_) keepAlive_ = &MakeScene("DontDestroyOnLoad");

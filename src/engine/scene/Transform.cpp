@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +74,8 @@ Transform* Transform::root() {
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount()) throw Error("Transform child out of bounds");
+  STICKSTRIDE_ASSERT(index >= 0 && index < childCount(),
+                     "Transform child out of bounds: ask for an index from 0 to below childCount()");
   return children_[static_cast<std::size_t>(index)];
 }
 

@@ -296,7 +296,7 @@ void TweenTimeline::KillRecord(std::uint32_t i, bool complete) {
   Record& r = records_[i];
   if (r.phase != TweenPhase::Running) return;
   if (r.nested) {
-    Log::Warning("Tween: a tween inside a sequence is driven by its sequence; kill the sequence instead");
+    Log::Warning("tween", "Tween: a tween inside a sequence is driven by its sequence; kill the sequence instead");
     return;
   }
   if (!complete) {
@@ -352,7 +352,7 @@ void TweenTimeline::Call(std::function<void()>& callback) {
   try {
     callback();
   } catch (const std::exception& e) {
-    Log::Error(e.what());
+    Log::Error("tween", e.what());
   }
 }
 
@@ -458,7 +458,7 @@ bool TweenTimeline::Capture(std::uint32_t i) {
         try {
           value = getter();
         } catch (const std::exception& e) {
-          Log::Error(e.what());
+          Log::Error("tween", e.what());
         }
         records_[i].from = value;
       }
@@ -485,7 +485,7 @@ bool TweenTimeline::Apply(std::uint32_t i, float e) {
     try {
       setter(value);
     } catch (const std::exception& ex) {
-      Log::Error(ex.what());
+      Log::Error("tween", ex.what());
     }
     records_[i].setter = std::move(setter);
     return true;

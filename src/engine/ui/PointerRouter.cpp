@@ -44,7 +44,7 @@ void Execute(GameObject* object, PointerEventData& data, Call call) {
     try {
       call(*dynamic_cast<H*>(c), data);
     } catch (const std::exception& e) {
-      Log::Error(std::string("UI event handler on \"") + object->name() + "\" failed: " + e.what());
+      Log::Error("ui", std::string("UI event handler on \"") + object->name() + "\" failed: " + e.what());
     }
   }
 }

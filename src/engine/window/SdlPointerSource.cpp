@@ -157,7 +157,8 @@ std::vector<Touch> SdlPointerSource::PollTouches(long) {
     }
     if (phaseChanged[c.finger]) break;  // this finger already began or ended in this frame
     if (c.change == Change::Down && it == fingers_.end()) {
-      fingers_[c.finger] = Finger{FreeFingerId(), c.position, c.position, TouchPhase::Began};
+      // The number is taken before the finger is added, which would otherwise count as using 0.
+      fingers_.emplace(c.finger, Finger{FreeFingerId(), c.position, c.position, TouchPhase::Began});
       phaseChanged[c.finger] = true;
     } else if (c.change == Change::Up && it != fingers_.end()) {
       it->second.position = c.position;

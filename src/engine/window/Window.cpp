@@ -106,8 +106,8 @@ void Window::Open(WindowOptions options) {
   quitRequested_ = false;
   offscreen_ = videoDriver() == "offscreen";
   UpdateSizes();
-  Log::Info("Window " + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) + ", video driver " +
-            videoDriver());
+  Log::Info("window", "Window " + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) +
+                          ", video driver " + videoDriver());
 }
 
 void Window::Close() {
@@ -124,7 +124,7 @@ std::unique_ptr<IRenderBackend> Window::CreateRenderBackend() {
   if (!window_) throw Error("Open the window before making its renderer");
   SDL_GL_MakeCurrent(window_, context_);
   auto backend = std::make_unique<GlRenderBackend>(api_, contextAlive_);
-  Log::Info("Renderer: " + backend->Describe());
+  Log::Info("window", "Renderer: " + backend->Describe());
   return backend;
 }
 

@@ -88,6 +88,10 @@ std::unique_ptr<Behaviours::IPlayerBehaviour> PlayerController::CreateBehaviour(
 void PlayerController::ChangeBehaviour(PlayerBehaviourType type) {
   if (currentBehaviourType == PlayerBehaviourType::Death) return;  // final
   currentBehaviourType = type;
+  // The stick stays where it is while the character hangs from it or vaults on it.
+  if (stickController)
+    stickController->SetCentralizeAllowed(type != PlayerBehaviourType::Slide &&
+                                          type != PlayerBehaviourType::JumpUsingStick);
   if (auto old = std::move(behaviour)) old->End();
   if (HasLiveView()) behaviour = CreateBehaviour(type);
   if (auto current = behaviour) current->Start();
@@ -105,7 +109,7 @@ void PlayerController::SpawnPlayer(Engine::Transform& spawnTransform) {
                         "\" has no PlayerView on its root object");
   }
   playerView = view;
-  stickController = container.Instantiate<StickController>(*this, *view);
+  stickController = container.Instantiate<StickController>(*view);
   ChangeBehaviour(PlayerBehaviourType::Idle);
   cameraFollower.StartFollow(view->CameraTargetTransform());
   cameraFollower.ResetTargetOffset();
@@ -140,13 +144,8 @@ void PlayerController::DestroyPlayer() {
   behaviour.reset();
   Views::PlayerView* view = playerView.Get();
   if (!view) return;
-  // After a vault the stick may hang elsewhere; in the hands it goes with the character. (The
-  // scene manager frees a child twice when the child and then its parent are destroyed in the
-  // same frame, so the stick is not destroyed on its own while it is in the hands.)
-  if (view->HasStickView()) {
-    Engine::GameObject& stick = view->StickView().gameObject();
-    if (!stick.transform().IsChildOf(view->transform())) Engine::Destroy(&stick);
-  }
+  // The stick on its own: after a vault it may hang elsewhere than in the hands.
+  if (view->HasStickView()) Engine::Destroy(&view->StickView().gameObject());
   StopListening(*view);
   Engine::Destroy(&view->gameObject());
   playerView.Reset();
@@ -221,7 +220,8 @@ void PlayerController::OnStickTriggerStart(Engine::Collider& other, TriggerType 
 void PlayerController::GiveObject(Engine::Collider& other) {
   const auto* pickup = other.GetComponentInParent<Level::Objects::GiveObject>();
   if (!pickup) {
-    Engine::Log::Warning("A pickup report came from \"" + other.gameObject().name() + "\", which has no GiveObject");
+    Engine::Log::Warning("player",
+                         "A pickup report came from \"" + other.gameObject().name() + "\", which has no GiveObject");
     return;
   }
   if (stickController) stickController->UpStickScale(Engine::Vector3(pickup->AdditiveScaleX, 1.0f, 1.0f));

@@ -14,22 +14,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/player/PlayerController.h"
 #include "game/player/StickView.h"
 
 namespace Game::Player::Controllers {
-
-using Enums::PlayerBehaviourType;
 
 namespace {
 // Shorter overlaps than this (a tenth of a millimetre) are rounding, not a wall in the stick.
 constexpr float kLeastCut = 1e-4f;
 }  // namespace
 
-StickController::StickController(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView,
-                                 PlayerController& playerController)
+StickController::StickController(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView)
     : playerView(playerView),
-      playerController(playerController),
       playerSettings(playerSettings),
       updateAction_(std::make_shared<Engine::Event<>>()) {
   updateAction_->Join([] {});
@@ -38,17 +33,35 @@ StickController::StickController(Settings::PlayerSettings& playerSettings, Views
   Initialize();
 }
 
-StickController::~StickController() {
-  if (delayCentralizingCTS) delayCentralizingCTS->Cancel();
-}
+StickController::~StickController() { Dispose(); }
 
-// The stick is centred right after the character is made.
+// The stick is centred right after the character is made, and hears when it leaves a wall.
 void StickController::Initialize() {
   fixedUpdateAction_.Join(this, &StickController::TryPerformOtherPoolCollider);
   updateAction_->Join(this, &StickController::MoveToCenter);
+  Views::PlayerView& view = *playerView;
+  if (!view.HasStickView()) return;
+  if (Engine::Collider* collider = view.StickView().collider.Get()) {
+    stickCollider_ = Engine::Handle<Engine::Collider>(*collider);
+    collider->OnTriggerExited.Join(this, &StickController::ForgetWall);
+  }
 }
 
 void StickController::CutStick(Engine::Collider& other) { otherCollidersPool.emplace_back(other); }
+
+void StickController::ForgetWall(Engine::Collider& wall) {
+  std::erase_if(otherCollidersPool, [&](const Engine::Handle<Engine::Collider>& w) { return w.Get() == &wall; });
+}
+
+void StickController::DropWallsOutOfTouch() {
+  const Engine::Collider* stick = stickCollider_.Get();
+  if (!stick || !stick->isActiveAndEnabled()) {
+    otherCollidersPool.clear();
+    return;
+  }
+  std::erase_if(otherCollidersPool,
+                [](const Engine::Handle<Engine::Collider>& wall) { return !wall || !wall->isActiveAndEnabled(); });
+}
 
 void StickController::UpStickScale(Engine::Vector3 scale) {
   Views::PlayerView* view = playerView.Get();
@@ -62,6 +75,8 @@ void StickController::UpStickScale(Engine::Vector3 scale) {
 void StickController::Dispose() {
   fixedUpdateAction_.Leave(this, &StickController::TryPerformOtherPoolCollider);
   updateAction_->Leave(this, &StickController::MoveToCenter);
+  if (Engine::Collider* stick = stickCollider_.Get()) stick->OnTriggerExited.LeaveAll(this);
+  stickCollider_.Reset();
   if (delayCentralizingCTS) delayCentralizingCTS->Cancel();
 }
 
@@ -80,7 +95,7 @@ std::size_t StickController::GetNearFromPoolCollider(float pivotX) const {
 
 // One wall per physics step, the one nearest to the character's pivot.
 void StickController::TryPerformOtherPoolCollider() {
-  std::erase_if(otherCollidersPool, [](const Engine::Handle<Engine::Collider>& wall) { return !wall; });
+  DropWallsOutOfTouch();
   Views::PlayerView* view = playerView.Get();
   if (otherCollidersPool.empty() || !view || !view->HasStickView()) return;
 
@@ -134,7 +149,7 @@ void StickController::SplitCubeX(float pointDelta, float direction, float dropZP
 void StickController::SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos) {
   const Engine::TemplateDef* piece = playerSettings.DropStickPref.get();
   if (!piece) {
-    Engine::Log::Warning("PlayerSettings.DropStickPref is not set: the cut piece of the stick is not shown");
+    Engine::Log::Warning("player", "PlayerSettings.DropStickPref is not set: the cut piece of the stick is not shown");
     return;
   }
   const Views::PlayerView& view = *playerView;
@@ -153,9 +168,8 @@ void StickController::SetupCentalize(const std::weak_ptr<Engine::Event<>>& list,
 }
 
 void StickController::MoveToCenter() {
-  const PlayerBehaviourType state = playerController.CurrentBehaviourType();
   Views::PlayerView* view = playerView.Get();
-  if (state == PlayerBehaviourType::Slide || state == PlayerBehaviourType::JumpUsingStick || !view) return;
+  if (!centralizeAllowed_ || !view) return;
   const Engine::Vector3 moved = Engine::Vector3::Lerp(view->StickLocPos(), Engine::Vector3::zero,
                                                       playerSettings.CentralizeLerp * Engine::Time::deltaTime());
   view->SetStickLocPos(moved);

@@ -16,24 +16,24 @@ class Collider;
 
 namespace Game::Player::Controllers {
 
-class PlayerController;
-
 /// The stick's length and sideways place. Pickups lengthen it around its centre; walls that
-/// touched it are queued and cut one per physics step, nearest to the character's pivot first:
+/// touch it are queued and cut one per physics step, nearest to the character's pivot first:
 /// the part that reaches into the wall drops off as a loose piece (DropStickPref, gone 2 s
-/// later), the far end stays where it was. After a cut the stick waits DelayBeforCentralize
+/// later), the far end stays where it was. Only walls the stick still touches can cut: a wall
+/// leaves the queue when the stick leaves it, and when it or the stick's collider is switched
+/// off (such a parting reports no exit). After a cut the stick waits DelayBeforCentralize
 /// seconds of real time (every cut restarts the wait), then glides back under the hands while
-/// the character is neither hanging nor vaulting.
+/// its owner allows it (not while the character hangs or vaults).
 ///
 /// Runs inside the player controller's ticks: it runs updateAction() every frame and
 /// fixedUpdateAction() every physics step. Frame thread only, except the end of the re-centring
 /// wait, which runs on the delay helper's worker and only joins updateAction().
 class StickController {
  public:
-  using Inject = Engine::Di::Deps<Settings::PlayerSettings&, Views::PlayerView&, PlayerController&>;
-  /// Joins the pool's cutting to fixedUpdateAction and the re-centring to updateAction.
-  StickController(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView,
-                  PlayerController& playerController);
+  using Inject = Engine::Di::Deps<Settings::PlayerSettings&, Views::PlayerView&>;
+  /// Joins the pool's cutting to fixedUpdateAction, the re-centring to updateAction, and
+  /// listens for the stick leaving walls.
+  StickController(Settings::PlayerSettings& playerSettings, Views::PlayerView& playerView);
   ~StickController();
   StickController(const StickController&) = delete;
   StickController& operator=(const StickController&) = delete;
@@ -44,6 +44,9 @@ class StickController {
   void UpStickScale(Engine::Vector3 scale);
   /// Stops all work of this stick (lists left, pending re-centring cancelled).
   void Dispose();
+  /// Whether the stick may glide back under the hands; the owner sets it on every change of
+  /// the character's state (allowed until told otherwise).
+  void SetCentralizeAllowed(bool allowed) { centralizeAllowed_ = allowed; }
 
   /// The stick's length changed by the given amount: raised before a growth, after a cut.
   Engine::Event<float> OnScaleChanged;
@@ -58,6 +61,11 @@ class StickController {
 
  private:
   void Initialize();
+  /// The stick stopped touching `wall`: every queued entry of it goes.
+  void ForgetWall(Engine::Collider& wall);
+  /// Drops queued walls the stick cannot be touching now: gone or switched off, or all of them
+  /// while the stick's own collider is off.
+  void DropWallsOutOfTouch();
   void TryPerformOtherPoolCollider();
   /// Index in the pool of the wall nearest to the pivot along x (the earliest among equals).
   std::size_t GetNearFromPoolCollider(float pivotX) const;
@@ -68,7 +76,6 @@ class StickController {
   void MoveToCenter();
 
   Engine::Handle<Views::PlayerView> playerView;
-  PlayerController& playerController;
   Settings::PlayerSettings& playerSettings;
   std::vector<Engine::Handle<Engine::Collider>> otherCollidersPool;
   // Shared with the delay helper's worker, which may append to it after this controller died:
@@ -76,6 +83,8 @@ class StickController {
   std::shared_ptr<Engine::Event<>> updateAction_;
   Engine::Event<> fixedUpdateAction_;
   std::unique_ptr<Engine::CancellationSource> delayCentralizingCTS;
+  Engine::Handle<Engine::Collider> stickCollider_;  // leaving a wall takes it out of the pool
+  bool centralizeAllowed_ = true;
 };
 
 }  // namespace Game::Player::Controllers

@@ -54,7 +54,7 @@ void ScalesController::Initialize() {
   std::int32_t maxMultiplier = settings->MaxMultiplier;
   if (maxMultiplier < 1 || maxMultiplier > 5) {
     const std::int32_t used = std::clamp(maxMultiplier, 1, 5);
-    Engine::Log::Warning("ScalesSettings.MaxMultiplier is " + std::to_string(maxMultiplier) +
+    Engine::Log::Warning("scales", "ScalesSettings.MaxMultiplier is " + std::to_string(maxMultiplier) +
                          ", expected 1 to 5; the scales of \"" + gameObject().name() + "\" use " +
                          std::to_string(used));
     maxMultiplier = used;
@@ -72,7 +72,7 @@ void ScalesController::StartScales() {
 void ScalesController::CalculateMultiplier() {
   Engine::BoxCollider* box = boxCollider.Get();
   if (!box) {
-    Engine::Log::Error("The scales \"" + gameObject().name() + "\" have no boxCollider; no coin is counted");
+    Engine::Log::Error("scales", "The scales \"" + gameObject().name() + "\" have no boxCollider; no coin is counted");
   } else {
     const Engine::Vector3 center = transform().position() + Engine::Vector3(0.0f, boxYOffset, 0.0f);
     const Engine::Vector3 halfExtents = box->bounds().size() * 0.5f;

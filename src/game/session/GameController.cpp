@@ -35,7 +35,9 @@ void GameController::ReGenerateLevel() {
     levelController_->DestroyLevel();
     levelController_.reset();  // its reports go nowhere from now on
   }
-  levelController_ = levelGenerator.Generate(levelProgressDataDecorator.LevelNumber());
+  const int levelNumber = levelProgressDataDecorator.LevelNumber();
+  levelController_ = levelGenerator.Generate(levelNumber);
+  levelIndex_ = levelGenerator.LevelIndex(levelNumber);
   levelController_->OnComplete.Join(this, &GameController::VictoryLevel);
   levelController_->OnFail.Join(this, &GameController::LoseLevel);
 }
@@ -68,11 +70,13 @@ void GameController::RestartLevel() {
   OnRestartLevel();
 }
 
+// Advances from the level that was built: a saved number outside the list (a damaged or
+// hand-edited save) built the nearest end of it, and the next one follows that.
 void GameController::NextLevel() {
   const int n = levelProgressDataDecorator.LevelNumber();
   const int count = static_cast<int>(levelContainer.Levels.size());
-  if (n < count - 1)
-    levelProgressDataDecorator.AddLevelNumber(1);
+  if (levelIndex_ < count - 1)
+    levelProgressDataDecorator.AddLevelNumber(levelIndex_ + 1 - n);
   else
     levelProgressDataDecorator.RemoveLevelNumber(n);
   ReGenerateLevel();

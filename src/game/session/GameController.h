@@ -61,6 +61,8 @@ class GameController {
 
   /// The level now on the track, or null (tests and tools).
   Levels::LevelController* levelController() const { return levelController_.get(); }
+  /// The index in the level list of the level last built (the saved number clamped into it).
+  int levelIndex() const { return levelIndex_; }
 
   // Session events; each starts with one observer that does nothing.
   Engine::Event<> OnGameStart;     // raised in the constructor
@@ -81,6 +83,7 @@ class GameController {
   Saves::Coins::LevelProgressDataDecorator& levelProgressDataDecorator;
   Data::LevelContainer& levelContainer;
   std::unique_ptr<Levels::LevelController> levelController_;
+  int levelIndex_ = 0;
 };
 
 }  // namespace Game::Level

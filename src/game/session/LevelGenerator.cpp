@@ -58,11 +58,15 @@ std::string MissingPart(const LevelView* view) {
 LevelGenerator::LevelGenerator(Data::LevelContainer& levelContainer, Engine::Di::Container& container)
     : levelContainer(levelContainer), container(container) {}
 
+int LevelGenerator::LevelIndex(int levelNumber) const {
+  const int last = static_cast<int>(levelContainer.Levels.size()) - 1;
+  return std::clamp(levelNumber, 0, std::max(0, last));
+}
+
 std::unique_ptr<LevelController> LevelGenerator::Generate(int levelNumber) {
   const auto& levels = levelContainer.Levels;
   if (levels.empty()) throw Engine::Error("The LevelContainer has no levels: no level can be built");
-  const int last = static_cast<int>(levels.size()) - 1;
-  const int index = std::clamp(levelNumber, 0, last);
+  const int index = LevelIndex(levelNumber);
   const auto& level = levels[static_cast<std::size_t>(index)];
   if (!level) throw Engine::Error("The LevelContainer's level " + std::to_string(index) + " names no template");
 

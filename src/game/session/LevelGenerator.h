@@ -22,10 +22,12 @@ class LevelGenerator {
   using Inject = Engine::Di::Deps<Data::LevelContainer&, Engine::Di::Container&>;
   LevelGenerator(Data::LevelContainer& levelContainer, Engine::Di::Container& container);
 
-  /// Builds the level at `levelNumber` clamped into the list (-1 builds the first, a number
-  /// past the end the last). An Error when the list is empty or the template's root has no
-  /// LevelView.
+  /// Builds the level at LevelIndex(levelNumber). An Error when the list is empty or the
+  /// template's root has no LevelView.
   std::unique_ptr<LevelController> Generate(int levelNumber);
+  /// The index in the list that `levelNumber` builds: clamped into the list (-1 builds the
+  /// first, a number past the end the last); 0 for an empty list.
+  int LevelIndex(int levelNumber) const;
 
  private:
   Data::LevelContainer& levelContainer;

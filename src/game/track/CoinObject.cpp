@@ -38,7 +38,10 @@ void CoinObject::Constructor(QuorlinCommon::UserProfile::BaseUserProfileModel& u
 std::string CoinObject::RewardText(float reward) {
   char digits[32];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, reward);  // shortest form that reads back
-  return "+" + std::string(digits, ec == std::errc() ? end : digits);
+  // Appended, not "+" + std::string(...): g++ 12 warns falsely (-Wrestrict) on that form.
+  std::string text(1, '+');
+  text.append(digits, ec == std::errc() ? end : digits);
+  return text;
 }
 
 void CoinObject::OnTriggerEnter(Engine::Collider&) {

@@ -75,7 +75,7 @@ SaveableBase& DataContainer::LoadSaveFile(SaveableBase& record) {
                           " value(s) could not be read and kept their defaults:";
     for (const std::string& issue : report.issues) warning += "\n  " + issue;
     if (report.issueCount > report.issues.size()) warning += "\n  ...";
-    Engine::Log::Warning(warning);
+    Engine::Log::Warning("save", warning);
   }
   return record;
 }
@@ -89,7 +89,7 @@ void DataContainer::CreateNewSaveFile(SaveableBase& record) {
       throw Engine::Error("Cannot create the folder \"" + saveLocation_.string() + "\" (" + r.Message() + ")");
     Engine::AtomicFileWriter(*files_).Write(GetContainerPath(record), record.SerializeData());
   } catch (const Engine::Error& e) {
-    Engine::Log::Error(e.what());
+    Engine::Log::Error("save", e.what());
   }
 }
 
@@ -98,14 +98,15 @@ void DataContainer::PutAsideUnreadable(SaveableBase& record, const std::string& 
   const std::filesystem::path path = GetContainerPath(record);
   const std::filesystem::path aside = path.string() + std::string(CORRUPT_SUFFIX);
   if (Engine::FileResult r = files_->Rename(path, aside); !r) {
-    Engine::Log::Warning("Save file \"" + path.string() + "\" is unreadable (" + reason + "); " +
+    Engine::Log::Warning("save", "Save file \"" + path.string() + "\" is unreadable (" + reason + "); " +
                          GetContainerName(record) + " starts from its defaults. It could not be put aside (" +
                          r.Message() + ") and is overwritten at the next save");
     return;
   }
   files_->SyncDirectory(saveLocation_);
-  Engine::Log::Warning("Save file \"" + path.string() + "\" is unreadable (" + reason + "); " + GetContainerName(record) +
-                       " starts from its defaults and the file is kept as \"" + aside.filename().string() + "\"");
+  Engine::Log::Warning("save", "Save file \"" + path.string() + "\" is unreadable (" + reason + "); " +
+                                   GetContainerName(record) + " starts from its defaults and the file is kept as \"" +
+                                   aside.filename().string() + "\"");
   CreateNewSaveFile(record);
 }
 

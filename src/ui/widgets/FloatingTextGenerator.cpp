@@ -41,14 +41,15 @@ FloatingTextView* FloatingTextGenerator::SpawnFTWith(Engine::Vector3 position, E
 FloatingTextView* FloatingTextGenerator::Spawn(Engine::Vector3 position, Engine::Quaternion rotation,
                                                const std::string& text, const Engine::Color* color) {
   if (!settings.Prefab) {
-    Engine::Log::Warning("FloatingTextSettings has no Prefab: the text \"" + text + "\" is not shown");
+    Engine::Log::Warning("ui", "FloatingTextSettings has no Prefab: the text \"" + text + "\" is not shown");
     return nullptr;
   }
   Engine::GameObject& copy = Engine::Instantiate(*settings.Prefab, position, rotation);
   Engine::Destroy(&copy, settings.Lifetime);
   FloatingTextView* view = copy.GetComponent<FloatingTextView>();
   if (!view) {
-    Engine::Log::Warning("The floating text template \"" + settings.Prefab.path() + "\" has no FloatingTextView on its root");
+    Engine::Log::Warning("ui", "The floating text template \"" + settings.Prefab.path() +
+                                   "\" has no FloatingTextView on its root");
     return nullptr;
   }
   if (color) view->SetColor(*color);

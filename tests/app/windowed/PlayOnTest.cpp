@@ -41,6 +41,7 @@ TEST_P(PlayOn, BuildsTheLevelToPlayNextAndWaitsForAPress) {
   runtime.Module<Engine::InputSystem>().SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
 
   App::GameRun run(runtime, kAssets, c.level);
+  EXPECT_EQ(run.report().level, std::max(c.level, 0)) << "the level built, also from a save below the list";
   while (!run.ended() && Engine::Time::time() < 240.0f) {
     runtime.loop().Frame(App::kFrameTime);
     run.Poll();
@@ -75,7 +76,13 @@ TEST_P(PlayOn, BuildsTheLevelToPlayNextAndWaitsForAPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayOn,
-                         ::testing::Values(PlayOnCase{0, "level1-lose", "loss", 0}, PlayOnCase{0, "level1-win", "victory", 1}),
-                         [](const auto& info) { return std::string(info.param.result == std::string("loss") ? "AfterALoss" : "AfterAVictory"); });
+                         ::testing::Values(PlayOnCase{0, "level1-lose", "loss", 0}, PlayOnCase{0, "level1-win", "victory", 1},
+                                           // a damaged save below the list builds and continues from the first
+                                           PlayOnCase{-2, "level1-lose", "loss", 0},
+                                           PlayOnCase{-2, "level1-win", "victory", 1}),
+                         [](const auto& info) {
+                           return std::string(info.param.result == std::string("loss") ? "AfterALoss" : "AfterAVictory") +
+                                  (info.param.level < 0 ? "FromANegativeSave" : "");
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,11 @@ struct ErrorCase {
   std::function<void(Container&)> act;
   std::vector<std::string> fragments;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << "an error naming";
+  for (const std::string& fragment : c.fragments) *os << " \"" << fragment << "\"";
+}
 
 class ContainerErrors : public testing::TestWithParam<ErrorCase> {};
 

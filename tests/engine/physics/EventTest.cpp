@@ -6,6 +6,7 @@
 
 #include "PhysicsTestContext.h"
 #include "engine/physics/CylinderCollider.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
@@ -243,7 +244,9 @@ TEST_F(EventTest, SteppingFromInsideAHandlerIsRefused) {
   Runner();
   CreateTrigger("Zone", {0.0f, 1.0f, 2.0f}, {0.5f, 2.0f, 0.5f}).gameObject().AddComponent<Stepper>();
   LogCapture log;
+  AssertCapture asserts;  // a programming fault: unwinds the handler instead of stopping the test
   Simulate(0.6f);
+  ASSERT_EQ(asserts.Messages().size(), 2u) << "the runner's body and its stick entered";
   EXPECT_TRUE(log.Contains(LogLevel::Error, "PhysicsWorld::Step was called during a physics step"));
   EXPECT_EQ(world.stepCount(), 30);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,16 +105,33 @@ TEST_F(LifecycleTest, HandlesReadEmptyOnceTheObjectIsGoneWithItsChildren) {
 }
 
 TEST_F(LifecycleTest, AChildAndItsParentDestroyedInOneFrameGoOnce) {
-  GameObject& parent = GameObject::Create();
-  GameObject& child = GameObject::Create();
-  child.transform().SetParent(&parent.transform());
-  child.AddComponent<Recorder>("c");
-  journal.clear();
-  Destroy(&child);
-  Destroy(&parent);
-  runtime.loop().Frame(0.0);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:OnDestroy"), 1);
-  EXPECT_EQ(runtime.scenes().activeScene()->objectCount(), 0u);
+  // root / middle / leaf; `first` and then `second` are destroyed in the same frame
+  const struct {
+    const char* first;
+    const char* second;
+  } cases[] = {{"middle", "root"}, {"leaf", "root"}, {"root", "leaf"}, {"leaf", "middle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle");
+    GameObject& leaf = GameObject::Create("leaf");
+    middle.transform().SetParent(&root.transform());
+    leaf.transform().SetParent(&middle.transform());
+    for (GameObject* o : {&root, &middle, &leaf}) o->AddComponent<Recorder>(o->name());
+    auto pick = [&](const std::string& name) { return name == "root" ? &root : name == "middle" ? &middle : &leaf; };
+    journal.clear();
+    Destroy(pick(c.first));
+    Destroy(pick(c.second));
+    runtime.loop().Frame(0.0);
+    const bool rootGoes = std::string(c.first) == "root" || std::string(c.second) == "root";
+    for (const char* name : {"root", "middle", "leaf"}) {
+      const bool goes = rootGoes || std::string(name) != "root";
+      EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":OnDestroy"), goes ? 1 : 0) << name;
+    }
+    if (!rootGoes) Destroy(&root);
+    runtime.loop().Frame(0.0);
+    EXPECT_EQ(runtime.scenes().activeScene()->objectCount(), 0u);
+  }
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {

@@ -215,12 +215,14 @@ TEST_F(PlayerControllerTest, TheEndOfAVaultStretchWhileWalkingRestartsTheRunFrom
   Start();
   Simulate(1.0f);
   ASSERT_GT(view().PlayerRbVelocity().z, 3.5f);
-  const Game::Player::Behaviours::IPlayerBehaviour* walk = player->Behaviour();
+  ASSERT_FALSE(view().Animator().IsTriggerSet("Run")) << "the first walk's run animation has begun";
   BoxCollider& end = Zone("End");
   Touch(end, TriggerType::FinishJumpUsingStickZone);
   EXPECT_EQ(state(), PlayerBehaviourType::Walk);
-  EXPECT_NE(player->Behaviour(), walk) << "a new walk";
+  EXPECT_TRUE(view().Animator().IsTriggerSet("Run")) << "a new walk started";
   EXPECT_EQ(view().PlayerRbVelocity(), Vector3::zero);
+  Frame();
+  EXPECT_NEAR(view().PlayerRbVelocity().z, 5.0f / 30.0f, 1e-4f) << "the run eases in again from rest";
   EXPECT_TRUE(end.enabled()) << "the end zone stays on";
 }
 

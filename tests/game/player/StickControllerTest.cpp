@@ -4,6 +4,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/core/Log.h"
+#include "game/track/Obstacle.h"
 
 namespace PlayerTest {
 namespace {
@@ -29,6 +30,13 @@ struct StickControllerTest : PlayerFixture {
     auto& box = go.AddComponent<BoxCollider>();
     box.SetTrigger(true);
     return box;
+  }
+  /// A fresh character standing at the start, the old one gone.
+  void Respawn() {
+    container().Ticks().Remove(*player);
+    player->DestroyPlayer();
+    Spawn();
+    Frame();
   }
   /// The stick's work of one physics step (cuts at most one wall).
   void StickStep() { stick().fixedUpdateAction().Invoke(); }
@@ -141,6 +149,66 @@ TEST_F(StickControllerTest, AWallQueuedTwiceCutsOnce) {
   EXPECT_EQ(deltas.size(), 1u);
   EXPECT_EQ(Pieces().size(), 1u);
   EXPECT_EQ(stick().PooledWalls(), 0u);
+}
+
+struct LeftWallCase {
+  const char* what;
+  bool stickOffInside;  // the stick's collider is switched off while it is in the wall (as a vault does)
+};
+
+TEST_F(StickControllerTest, AWallTheStickRanThroughNearItsMiddleDoesNotCutOnceTheRunnerSteersAway) {
+  const LeftWallCase cases[] = {{"the stick leaves the wall", false},
+                                {"the stick's collider is off while it is in the wall", true}};
+  for (const LeftWallCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Respawn();
+    player->StartPlayer();
+    // 1.2 right of the pivot and 1.5 wide: the stick reaches into it, too near the middle to cut
+    Collider& wall = Wall(1.2f, 1.5f);
+    wall.transform().SetPosition({1.2f, 1.0f, 2.0f});
+    wall.gameObject().AddComponent<Game::Level::Objects::Obstacle>();
+    Collider& stickCollider = view().StickView().Collider();
+    const float startLength = Length();
+    std::size_t mostQueued = 0;
+    for (int i = 0; i < 200 && position().z < 3.0f; ++i) {
+      Frame();
+      mostQueued = std::max(mostQueued, stick().PooledWalls());
+      if (c.stickOffInside && stick().PooledWalls() > 0) stickCollider.SetEnabled(false);
+    }
+    stickCollider.SetEnabled(true);
+    ASSERT_EQ(mostQueued, 1u) << "the wall waited while the stick was in it";
+    EXPECT_EQ(stick().PooledWalls(), 0u) << "past the wall";
+
+    // steering left puts the wall more than its width from the pivot, a metre behind the stick
+    Press();
+    for (int i = 0; i < 100 && position().x > -0.6f; ++i) {
+      Drag(-5.0f);
+      Frame();
+    }
+    ASSERT_LT(position().x, -0.6f);
+    Simulate(0.5f);
+    EXPECT_NEAR(Length(), startLength, 1e-6f);
+    EXPECT_TRUE(Pieces().empty());
+    Release();
+    Destroy(&wall.gameObject());
+    Frame();
+  }
+}
+
+TEST_F(StickControllerTest, TheWallThatKilledTheRunnerDoesNotCutItsDroppedStick) {
+  player->StartPlayer();
+  Collider& wall = Wall(0.5f, 0.8f);  // across the stick near its middle, and the body's right side
+  TouchStick(wall, TriggerType::ObstacleObject);
+  Frame();
+  ASSERT_EQ(stick().PooledWalls(), 1u) << "waiting: too near the pivot to cut";
+  Touch(wall, TriggerType::ObstacleObject);  // the body meets it: death, the wall is switched off
+  ASSERT_EQ(state(), PlayerBehaviourType::Death);
+  Simulate(3.0f);  // the runner is knocked aside and the stick falls from its hands
+  EXPECT_GT(position().x, 1.5f) << "the wall is now well over its width from the pivot";
+  EXPECT_EQ(stick().PooledWalls(), 0u);
+  EXPECT_NEAR(Length(), 4.0f, 1e-6f);
+  EXPECT_TRUE(deltas.empty());
+  EXPECT_TRUE(Pieces().empty());
 }
 
 TEST_F(StickControllerTest, APickupGrowsTheStickAtBothEndsAndTellsBeforeItGrows) {

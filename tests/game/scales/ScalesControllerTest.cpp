@@ -167,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NotchCase{7, 5, 7, 2, 4},      // few coins: the maximum is out of reach
                       NotchCase{3, 5, 3, 1, 3},
                       NotchCase{20, 0, 20, 20, 1},   // a maximum of 0 means no multiplier
-                      NotchCase{0, 5, 0, 0, 1}));    // a scale without coins
+                      NotchCase{0, 5, 0, 0, 1}),     // a scale without coins
+    [](const ::testing::TestParamInfo<NotchCase>& info) {
+      const NotchCase& c = info.param;
+      return "Listed" + std::to_string(c.listed) + "Max" + std::to_string(c.maxMultiplier) + "OnPlatform" +
+             std::to_string(c.onPlatform);
+    });
 
 TEST_F(ScalesTest, PaysEachListedCoinOnThePlatformItsOwnRewardAndIgnoresEverythingElse) {
   for (int i = 0; i < 4; ++i) AddCoin(OnPlatform(i), static_cast<float>(i + 1));  // 1 + 2 + 3 + 4

@@ -38,10 +38,11 @@ TEST_F(GameControllerTest, TheSavedLevelIsBuiltAtOnceClampedIntoTheList) {
     int saved;
     const char* built;
   };
-  for (Case c : {Case{0, "Level0"}, Case{1, "Level1"}, Case{2, "Level2"}, Case{7, "Level2"}}) {
+  for (Case c : {Case{0, "Level0"}, Case{1, "Level1"}, Case{2, "Level2"}, Case{7, "Level2"}, Case{-3, "Level0"}}) {
     PutLevels(3);
     StartAt(c.saved);
     EXPECT_EQ(LevelName(), c.built) << "saved " << c.saved;
+    EXPECT_EQ(LevelName(), "Level" + std::to_string(Session().levelIndex())) << "the index built";
     // The character stands idle at the spawn point, the camera on it.
     EXPECT_EQ(Player().CurrentBehaviourType(), PlayerBehaviourType::Idle);
     EXPECT_EQ(Character().transform().position(), Engine::Vector3::zero);
@@ -57,7 +58,8 @@ TEST_F(GameControllerTest, NextLevelAdvancesTheSavedNumberAndWrapsToTheFirstAfte
     int saved;
     int next;
   };
-  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{7, 0}}) {
+  // A damaged save below the list built the first level: the second follows it.
+  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{7, 0}, Case{-1, 1}, Case{-5, 1}}) {
     PutLevels(3);
     StartAt(c.saved);
     int updates = 0;

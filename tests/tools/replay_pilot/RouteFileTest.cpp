@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "RouteFile.h"
@@ -41,6 +42,8 @@ struct BadRoute {
   const char* text;
   const char* fault;  // the error's text after "r.json: "
 };
+
+void PrintTo(const BadRoute& c, std::ostream* os) { *os << "route '" << c.text << "'"; }
 
 class RouteFileFault : public testing::TestWithParam<BadRoute> {};
 

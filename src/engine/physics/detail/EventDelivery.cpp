@@ -32,7 +32,7 @@ void Guarded(Kind kind, const Component& where, Call&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error(std::string(e.what()) + " (in " + NameOf(kind) + " of " + where.name() + ")");
+    Log::Error("physics", std::string(e.what()) + " (in " + NameOf(kind) + " of " + where.name() + ")");
   }
 }
 
