@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/run/GameRun.h"
-#include "engine/core/SimulatedRealTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 
@@ -15,8 +16,8 @@ namespace App {
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {
   Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;
-  runtime.loop().SetSimulatedClock(realTime.clock);
+  runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
+  if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
 
   // Nobody watches a headless run: no frame is built for drawing.
   runtime.Module<Engine::RenderSystem>().SetFramesBuilt(false);

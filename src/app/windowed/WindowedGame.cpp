@@ -9,12 +9,13 @@
 
 #include "app/run/GameRun.h"
 #include "app/windowed/WindowLifecycle.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/SimulatedRealTime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/FrameDriver.h"
@@ -81,8 +82,8 @@ double ScheduleScreenshots(Engine::FrameDriver& driver, const std::vector<Screen
 
 WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;  // game and "real" time advance by whole frames
-  runtime.loop().SetSimulatedClock(realTime.clock);
+  runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
+  if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
 
   Engine::Window window;
   OpenWindow(window, o);
