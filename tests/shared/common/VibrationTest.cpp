@@ -25,13 +25,11 @@ namespace {
 // The game at 60 frames a second with the counting haptics back end.
 class HapticsTest : public ::testing::Test {
  protected:
-  HapticsTest() { previous = Engine::Haptics::SetBackEnd(haptics); }
-  ~HapticsTest() override { Engine::Haptics::SetBackEnd(previous); }
+  HapticsTest() { Engine::Haptics::SetBackEnd(haptics); }
   void Milliseconds(int ms) { runtime.loop().RunFrames(ms * 60 / 1000, 1.0 / 60.0); }
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::CountingHaptics> haptics = std::make_shared<Engine::CountingHaptics>();
-  std::shared_ptr<Engine::IHaptics> previous;
 };
 
 }  // namespace
@@ -85,11 +83,10 @@ TEST_F(HapticsTest, TheVibrationSwitchIsReadFromAndWrittenToThePreferences) {
 TEST(URLButton, AClickOpensItsAddress) {
   Engine::Runtime runtime;
   auto opener = std::make_shared<Engine::RecordingUrlOpener>();
-  auto previous = Engine::UrlOpener::SetBackEnd(opener);
+  Engine::UrlOpener::SetBackEnd(opener);
   auto& button = runtime.scenes().ActiveOrDefault().CreateGameObject("Privacy").AddComponent<Common::URLButton>();
   button.url = "https://example.org/privacy";
   button.Click();
   button.Click();
-  Engine::UrlOpener::SetBackEnd(previous);
   EXPECT_EQ(opener->Opened(), (std::vector<std::string>{"https://example.org/privacy", "https://example.org/privacy"}));
 }
