@@ -90,3 +90,21 @@ TEST(URLButton, AClickOpensItsAddress) {
   button.Click();
   EXPECT_EQ(opener->Opened(), (std::vector<std::string>{"https://example.org/privacy", "https://example.org/privacy"}));
 }
+
+TEST(VibrationDecorator, EachRuntimeKeepsItsOwnCoolDown) {
+  Engine::Runtime first;
+  auto firstHaptics = std::make_shared<Engine::CountingHaptics>();
+  Engine::Haptics::SetBackEnd(firstHaptics);
+  Engine::Runtime second;  // now current
+  auto secondHaptics = std::make_shared<Engine::CountingHaptics>();
+  Engine::Haptics::SetBackEnd(secondHaptics);
+  {
+    Engine::Runtime::Scope current(first);
+    VibrationDecorator::Haptic(HapticTypes::Success);
+    EXPECT_FALSE(VibrationDecorator::canVibrate);
+  }
+  EXPECT_TRUE(VibrationDecorator::canVibrate) << "the first game's pulse does not silence the second";
+  VibrationDecorator::Haptic(HapticTypes::Success);
+  EXPECT_EQ(firstHaptics->Count(), 1);
+  EXPECT_EQ(secondHaptics->Count(), 1);
+}
