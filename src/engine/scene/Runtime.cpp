@@ -7,7 +7,7 @@ namespace Engine {
 
 Runtime::Runtime() : context_(std::make_unique<RuntimeContext>()) {
   context_->SetOwner(this);
-  scenes_ = std::make_unique<SceneManager>();
+  scenes_ = std::make_unique<SceneManager>(*context_);
   loop_ = std::make_unique<FrameLoop>(*scenes_, *context_);
 }
 

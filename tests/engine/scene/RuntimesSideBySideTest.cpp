@@ -139,6 +139,17 @@ TEST_F(TwoRuntimes, PostedWorkAndRealTimeCallsGoToTheRuntimeThatAskedForThem) {
   EXPECT_EQ(realA.load(), 1);
 }
 
+TEST_F(TwoRuntimes, ASceneLoadAskedFromOutsideItsFramesWaitsForItsOwnRuntime) {
+  a.scenes().SetSceneSource([](const std::string& name, Scene&) { return name == "Track"; });
+  ASSERT_TRUE(b.IsCurrent());
+  Async<Scene*> load = a.scenes().LoadSceneAsync("Track", LoadSceneMode::Additive);
+  b.loop().RunFrames(2, kFrame);
+  EXPECT_FALSE(load.IsDone()) << "b's frames do not run a's scene loads";
+  a.loop().Frame(kFrame);
+  ASSERT_TRUE(load.IsDone());
+  EXPECT_EQ(load.Result(), a.scenes().GetSceneByName("Track"));
+}
+
 TEST(RuntimeCurrent, AFacadeWithoutARuntimeSaysWhatIsMissing) {
   // A worker thread (like the delayed-call worker) has no current runtime, even while one lives.
   Runtime runtime;
