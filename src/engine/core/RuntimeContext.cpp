@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-thread_local RuntimeContext* RuntimeContext::current_ = nullptr;
-
 std::size_t detail::NextContextSlot() {
   static std::atomic<std::size_t> next{0};
   return next.fetch_add(1, std::memory_order_relaxed);

@@ -108,7 +108,8 @@ class RuntimeContext {
   [[noreturn]] static void NoCurrent();
   void Store(std::size_t slot, std::shared_ptr<void> state);
 
-  static thread_local RuntimeContext* current_;
+  // constinit: no per-thread initialiser, so reading it is one thread-pointer load, not a call.
+  static inline constinit thread_local RuntimeContext* current_ = nullptr;
 
   TimeState time_;
   std::shared_ptr<Clock> realClock_;
