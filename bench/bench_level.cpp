@@ -19,7 +19,6 @@
 
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
-#include "engine/platform/PersistentDataPath.h"
 
 namespace {
 
@@ -42,9 +41,9 @@ void PinToOneCore() {
 LevelRun PlayInThisProcess(const fs::path& assets, int level, int repeat) {
   PinToOneCore();
   const fs::path saves = fs::temp_directory_path() / ("bench_level-" + std::to_string(::getpid()));
-  Engine::PersistentDataPath::SetOverride(saves);
   App::HeadlessOptions options;
   options.assetsRoot = assets;
+  options.dataDir = saves;
   options.level = level - 1;
   options.replay = Engine::ReplayFile::Load((assets / "replays" / ("level" + std::to_string(level) + "-win.json")).string());
   LevelRun run;

@@ -48,7 +48,6 @@ void BuildTrack(int count) {
 }
 
 void BM_BuildFrame(benchmark::State& state) {
-  Screen::SetSize(540, 960);
   Runtime runtime;
   BuildTrack(static_cast<int>(state.range(0)));
   RenderSystem& renderer = runtime.Module<RenderSystem>();

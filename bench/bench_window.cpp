@@ -24,7 +24,6 @@
 #include "app/windowed/WindowedGame.h"
 #include "engine/core/Log.h"
 #include "engine/data/ResourceStore.h"
-#include "engine/platform/PersistentDataPath.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -73,6 +72,7 @@ void BM_WindowLevel(benchmark::State& state, fs::path assets, int level) {
   const fs::path saves = fs::temp_directory_path() / ("stickstride-bench-window-" + std::to_string(::getpid()));
   App::WindowedOptions options;
   options.assetsRoot = assets;
+  options.dataDir = saves;
   options.level = level - 1;
   options.replay = Engine::ReplayFile::Load(replay.string());
   options.quitAfter = 240.0;
@@ -93,7 +93,6 @@ void BM_WindowLevel(benchmark::State& state, fs::path assets, int level) {
   std::string driver, result;
   for (auto _ : state) {
     fs::remove_all(saves);
-    Engine::PersistentDataPath::SetOverride(saves);
     frames = 0;
     App::WindowedResult run = App::RunWindowed(options);
     driver = run.videoDriver;

@@ -11,7 +11,6 @@
 #include "engine/core/Error.h"
 #include "engine/data/DataError.h"
 #include "engine/data/ResourceStore.h"
-#include "engine/platform/PersistentDataPath.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -37,6 +36,7 @@ bool ReadRunOptions(const App::CommandLine& options, const std::filesystem::path
   run.assetsRoot = assets;
   run.level = options.level;
   run.quitAfter = options.quitAfter;
+  if (options.dataDir) run.dataDir = *options.dataDir;
   if (!options.replayFile) return true;
   try {
     run.replay = Engine::ReplayFile::Load(*options.replayFile);
@@ -100,8 +100,6 @@ int main(int argc, char** argv) {
     std::fputs(App::UsageText().c_str(), stdout);
     return 0;
   }
-  if (options.dataDir) Engine::PersistentDataPath::SetOverride(*options.dataDir);
-
   try {
     const std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
     return options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/SimulatedRealTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -30,8 +30,7 @@ std::vector<SampleBeacon*> BeaconsIn(Engine::Scene& scene) {
 
 EngineSampleReport RunEngineSample(const std::filesystem::path& assetsRoot, int frames) {
   Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;
-  runtime.loop().SetSimulatedClock(realTime.clock);
+  runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
 
   Engine::ComponentRegistry components;
   Engine::RegisterEngineComponents(components);

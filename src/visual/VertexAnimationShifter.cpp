@@ -3,14 +3,20 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace VertexAnimation {
 
 namespace {
+// Each runtime draws its own offsets.
+struct OffsetGenerator {
+  std::mt19937 generator{std::random_device{}()};
+};
+
 // A uniform number in [0, 1) × 1000, truncated: 0 to 999.
 int RandomOffset() {
-  static std::mt19937 generator{std::random_device{}()};
+  std::mt19937& generator = Engine::RuntimeContext::Current().Get<OffsetGenerator>().generator;
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   int value = static_cast<int>(unit(generator) * 1000.0f);
   return value > 999 ? 999 : value;

@@ -63,12 +63,9 @@ class TempSaves {
  public:
   TempSaves() : path_(fs::temp_directory_path() / ("stickstride-level-" + std::to_string(::getpid()))) {
     fs::remove_all(path_);
-    Engine::PersistentDataPath::SetOverride(path_);
   }
-  ~TempSaves() {
-    Engine::PersistentDataPath::SetOverride({});
-    fs::remove_all(path_);
-  }
+  ~TempSaves() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
 
  private:
   fs::path path_;
@@ -78,6 +75,7 @@ nlohmann::json Play(int level, const std::string& replay) {
   TempSaves saves;
   App::HeadlessOptions options;
   options.assetsRoot = kAssets;
+  options.dataDir = saves.path();
   options.level = level - 1;
   options.replay = Engine::ReplayFile::Load((kAssets / "replays" / (replay + ".json")).string());
   options.quitAfter = 240.0;
@@ -129,6 +127,7 @@ TEST(LevelReplays, TheSameReplayTwiceGivesByteIdenticalReports) {
     TempSaves saves;
     App::HeadlessOptions options;
     options.assetsRoot = kAssets;
+    options.dataDir = saves.path();
     options.level = 0;
     options.replay = Engine::ReplayFile::Load((kAssets / "replays/level1-win.json").string());
     return App::RunHeadless(options).reportJson;

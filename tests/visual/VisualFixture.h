@@ -1,6 +1,6 @@
 #pragma once
-// Headless scenes for the visual-effects components: a runtime with the null renderer and the
-// process-wide drawing state reset around each test.
+// Headless scenes for the visual-effects components: a runtime with the null renderer, whose
+// drawing state (shader globals, render settings, screen) starts fresh with each test.
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
@@ -13,13 +13,6 @@ namespace VisualTest {
 
 struct VisualFixture : ::testing::Test {
   Engine::Runtime runtime;
-  VisualFixture() { Reset(); }
-  ~VisualFixture() override { Reset(); }
-  static void Reset() {
-    Engine::Screen::SetSize(540, 960);
-    Engine::ShaderGlobals::Instance().Reset();
-    Engine::RenderSettings::Reset();
-  }
 };
 
 }  // namespace VisualTest

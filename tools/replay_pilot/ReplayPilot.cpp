@@ -19,7 +19,6 @@
 #include "RouteFile.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/data/ResourceStore.h"
-#include "engine/platform/PersistentDataPath.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
 #include "game/player/StickView.h"
@@ -44,7 +43,7 @@ float PixelsPerSpeed(const std::filesystem::path& assets, int screenWidth) {
 App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route& route, App::HeadlessOptions run,
                          const std::filesystem::path& dataDir) {
   std::filesystem::remove_all(dataDir);
-  Engine::PersistentDataPath::SetOverride(dataDir);
+  run.dataDir = dataDir;
   run.assetsRoot = assets;
   run.level = route.level - 1;
   run.quitAfter = route.quitAfter;

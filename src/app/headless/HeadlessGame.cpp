@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/run/GameRun.h"
-#include "engine/core/SimulatedRealTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 
@@ -16,9 +17,10 @@ namespace App {
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : options_(options),
       runtime_(std::make_unique<Engine::Runtime>()),
-      realTime_(std::make_unique<Engine::SimulatedRealTime>()),
       limit_(options.quitAfter.value_or(kDefaultTimeLimit)) {
-  runtime_->loop().SetSimulatedClock(realTime_->clock);
+  Engine::Runtime::Scope current(*runtime_);
+  runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
+  if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
   // Nobody watches a headless run: no frame is built for drawing.
   runtime_->Module<Engine::RenderSystem>().SetFramesBuilt(false);
   auto& input = runtime_->Module<Engine::InputSystem>();
@@ -32,14 +34,17 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
 }
 
 HeadlessGame::~HeadlessGame() {
-  run_.reset();  // the game goes before the clock and the runtime it runs on
-  realTime_.reset();
+  {
+    Engine::Runtime::Scope current(*runtime_);
+    run_.reset();  // the game goes before the runtime it runs on
+  }
   runtime_.reset();
 }
 
 bool HeadlessGame::Over() const { return run_->ended() || Engine::Time::time() + kFrameTime / 2 >= limit_; }
 
 bool HeadlessGame::Step() {
+  Engine::Runtime::Scope current(*runtime_);
   if (Over()) return false;
   runtime_->loop().Frame(kFrameTime);
   run_->Poll();
@@ -48,6 +53,7 @@ bool HeadlessGame::Step() {
 }
 
 HeadlessResult HeadlessGame::Finish() {
+  Engine::Runtime::Scope current(*runtime_);
   const bool ended = run_->ended();
   return {run_->Finish(), ended};
 }

@@ -7,8 +7,7 @@
 
 namespace Engine {
 class Runtime;
-struct SimulatedRealTime;
-}  // namespace Engine
+}
 
 namespace App {
 
@@ -29,7 +28,8 @@ struct HeadlessResult {
 /// engine runtime of its own: the project context and the game scene load from their files, the
 /// saved level is built and the replay's pointer (or the options' pointer) drives it. The caller
 /// steps it frame by frame until it is over; the same options always give the same report.
-/// Designer-data faults are raised as Engine::DataError. Frame thread only.
+/// Designer-data faults are raised as Engine::DataError. Each call makes the game's runtime
+/// current while it runs, so several games may be stepped in turn on one thread.
 class HeadlessGame {
  public:
   explicit HeadlessGame(const HeadlessOptions& options);
@@ -48,7 +48,6 @@ class HeadlessGame {
 
   HeadlessOptions options_;
   std::unique_ptr<Engine::Runtime> runtime_;
-  std::unique_ptr<Engine::SimulatedRealTime> realTime_;
   std::unique_ptr<GameRun> run_;
   double limit_;
 };

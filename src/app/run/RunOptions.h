@@ -22,6 +22,7 @@ struct RunOptions {
   std::optional<int> level;                  // set the saved level number first
   std::optional<Engine::ReplayFile> replay;  // the pointer input (without one: see the run's kind)
   std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
+  std::filesystem::path dataDir;             // the saves' folder (empty: the default one)
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
 };

@@ -7,9 +7,10 @@
 #include "app/windowed/GameWindow.h"
 #include "app/windowed/RunScript.h"
 #include "app/windowed/WindowLifecycle.h"
-#include "engine/core/SimulatedRealTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/FrameDriver.h"
 
@@ -23,8 +24,8 @@ constexpr auto kPausedPoll = std::chrono::milliseconds(30);
 
 WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;  // game and "real" time advance by whole frames
-  runtime.loop().SetSimulatedClock(realTime.clock);
+  runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
+  if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
   GameWindow gameWindow(runtime, o);
   Engine::Window& window = gameWindow.window();
 

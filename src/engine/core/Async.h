@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 
 namespace Engine {
 
@@ -31,7 +33,8 @@ struct AsyncState {
   bool observed = false;
   std::optional<Stored<T>> value;
   std::exception_ptr error;
-  std::vector<std::function<void()>> continuations;
+  // Each continuation goes to the dispatcher of the runtime that joined it.
+  std::vector<std::pair<std::weak_ptr<Dispatcher>, std::function<void()>>> continuations;
 
   ~AsyncState() {
     // A failure nobody looked at would vanish silently; say it happened.
@@ -47,13 +50,14 @@ struct AsyncState {
   }
 
   void Finish() {
-    std::vector<std::function<void()>> run;
+    std::vector<std::pair<std::weak_ptr<Dispatcher>, std::function<void()>>> run;
     {
       std::lock_guard lock(mutex);
       run.swap(continuations);
     }
-    // Continuations always resume on the frame thread.
-    for (auto& c : run) Dispatcher::Main().Post(std::move(c));
+    // Continuations always resume on the frame thread; a runtime that is gone runs none.
+    for (auto& [dispatcher, c] : run)
+      if (auto alive = dispatcher.lock()) alive->Post(std::move(c));
   }
 };
 
@@ -109,7 +113,8 @@ struct AsyncPromiseBase<void> {
 
 /// A small asynchronous operation (a scene load, an ad show, a fetch, a wait). Continuations
 /// joined with Then, and coroutines suspended on it with co_await, resume on the frame thread
-/// through Dispatcher::Main(). A function returning Async<T> may itself be a coroutine.
+/// through the dispatcher of the runtime that was current when they joined. A function
+/// returning Async<T> may itself be a coroutine.
 template <typename T = void>
 class Async {
  public:
@@ -171,8 +176,9 @@ class Async {
     if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*state_->value);
   }
 
-  /// Runs `next(*this)` on the frame thread once the operation finishes.
+  /// Runs `next(*this)` on the frame thread of the current runtime once the operation finishes.
   void Then(std::function<void(const Async&)> next) const {
+    RuntimeContext& context = RuntimeContext::Current();
     Async self = *this;
     auto run = [self, next = std::move(next)] {
       {
@@ -185,9 +191,9 @@ class Async {
     {
       std::lock_guard lock(state_->mutex);
       done = state_->done;
-      if (!done) state_->continuations.push_back(run);
+      if (!done) state_->continuations.emplace_back(context.dispatcherHandle(), run);
     }
-    if (done) Dispatcher::Main().Post(run);
+    if (done) context.dispatcher().Post(run);
   }
 
   // Coroutine support: Async<T> as a return type and as an awaitable.

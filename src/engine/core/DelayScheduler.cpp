@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/RuntimeContext.h"
 
 namespace Engine {
 namespace {
@@ -24,10 +24,7 @@ DelayScheduler::~DelayScheduler() {
   worker_.join();
 }
 
-DelayScheduler& DelayScheduler::Default() {
-  static DelayScheduler scheduler(std::make_shared<SteadyClock>());
-  return scheduler;
-}
+DelayScheduler& DelayScheduler::Default() { return RuntimeContext::Current().delays(); }
 
 void DelayScheduler::SetClock(std::shared_ptr<Clock> clock) {
   {

@@ -33,7 +33,7 @@ class DelayScheduler {
   std::size_t Pending() const;
   void SetClock(std::shared_ptr<Clock> clock);
 
-  /// The scheduler behind DelayTask, bound to Time::RealClock().
+  /// The current runtime's scheduler behind DelayTask, bound to its real clock. Frame thread only.
   static DelayScheduler& Default();
 
  private:

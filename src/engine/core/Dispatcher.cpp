@@ -4,13 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 
 namespace Engine {
 
-Dispatcher& Dispatcher::Main() {
-  static Dispatcher dispatcher;
-  return dispatcher;
-}
+Dispatcher& Dispatcher::Main() { return RuntimeContext::Current().dispatcher(); }
 
 void Dispatcher::Post(std::function<void()> work) {
   std::lock_guard lock(mutex_);

@@ -16,7 +16,8 @@ class Dispatcher {
   std::size_t Pending() const;
   void Clear();
 
-  /// The frame thread's dispatcher.
+  /// The current runtime's dispatcher (frame thread only: a worker thread that will post
+  /// later takes RuntimeContext::dispatcherHandle() while it is still on the frame thread).
   static Dispatcher& Main();
 
  private:

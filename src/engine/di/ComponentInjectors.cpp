@@ -1,21 +1,35 @@
 #include "engine/di/ComponentInjectors.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace Engine::Di {
 
 namespace {
-std::unordered_map<std::type_index, ComponentInjector>& Table() {
-  static std::unordered_map<std::type_index, ComponentInjector> table;
+// One table for the process: it maps component types to their injection code, the same for
+// every runtime. Runtimes on other threads may register while one looks up, hence the lock.
+struct InjectorTable {
+  std::mutex mutex;
+  std::unordered_map<std::type_index, ComponentInjector> injectors;
+};
+
+InjectorTable& Table() {
+  static InjectorTable table;
   return table;
 }
 }  // namespace
 
-void ComponentInjectors::Register(std::type_index type, ComponentInjector injector) { Table()[type] = injector; }
+void ComponentInjectors::Register(std::type_index type, ComponentInjector injector) {
+  InjectorTable& table = Table();
+  std::lock_guard lock(table.mutex);
+  table.injectors[type] = injector;
+}
 
 ComponentInjector ComponentInjectors::Find(std::type_index type) {
-  auto at = Table().find(type);
-  return at == Table().end() ? nullptr : at->second;
+  InjectorTable& table = Table();
+  std::lock_guard lock(table.mutex);
+  auto at = table.injectors.find(type);
+  return at == table.injectors.end() ? nullptr : at->second;
 }
 
 }  // namespace Engine::Di

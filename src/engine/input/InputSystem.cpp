@@ -7,14 +7,11 @@ namespace Engine {
 // Input is read before everything else in the frame.
 constexpr int kInputOrder = -1000;
 
-InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
+InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime), input_(runtime.context().Get<InputState>()) {
   hook_ = runtime.loop().AddHook(FramePhase::Update, kInputOrder, [this] { Poll(); });
 }
 
-InputSystem::~InputSystem() {
-  runtime_.loop().RemoveHook(hook_);
-  Input::Reset();
-}
+InputSystem::~InputSystem() { runtime_.loop().RemoveHook(hook_); }
 
 void InputSystem::SetSource(std::shared_ptr<IPointerSource> source) {
   source_ = std::move(source);
@@ -28,7 +25,8 @@ void InputSystem::StartRecording(int screenWidth, int screenHeight) {
 void InputSystem::Poll() {
   if (!source_) return;
   PointerFrame pointer = source_->Poll(frame_);
-  Input::SetFrame(pointer, source_->PollTouches(frame_));
+  input_.pointer = pointer;
+  input_.touches = source_->PollTouches(frame_);
   if (recorder_) recorder_->Record(frame_, pointer);
   ++frame_;
 }

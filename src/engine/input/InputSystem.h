@@ -7,8 +7,9 @@
 namespace Engine {
 
 class Runtime;
+struct InputState;
 
-/// Feeds Input from a pointer source at the start of every frame's Update (before input
+/// Feeds its runtime's Input from a pointer source at the start of every frame's Update (before input
 /// handlers, components and ticks) and, when asked, records what it fed.
 class InputSystem {
  public:
@@ -28,6 +29,7 @@ class InputSystem {
   void Poll();
 
   Runtime& runtime_;
+  InputState& input_;  // the runtime's, made before this system and gone after it
   std::uint64_t hook_;
   std::shared_ptr<IPointerSource> source_;
   std::unique_ptr<PointerRecorder> recorder_;

@@ -3,15 +3,15 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 
 namespace Engine {
 namespace {
 
-struct State {
-  std::mutex mutex;
+// One runtime's settings.
+struct DataPathSettings {
   std::filesystem::path override;
   std::string organisation = "Stickstride";
   std::string application = "Stickstride";
@@ -19,12 +19,9 @@ struct State {
   bool sdlPathKnown = false;
 };
 
-State& GetState() {
-  static State state;
-  return state;
-}
+DataPathSettings& GetState() { return RuntimeContext::Current().Get<DataPathSettings>(); }
 
-std::filesystem::path AskSdl(const State& state) {
+std::filesystem::path AskSdl(const DataPathSettings& state) {
   char* path = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
   if (path == nullptr) {
     Log::Warning("platform", std::string("No per-user data folder (") + SDL_GetError() + "); using the working folder");
@@ -38,8 +35,7 @@ std::filesystem::path AskSdl(const State& state) {
 }  // namespace
 
 std::filesystem::path PersistentDataPath::Get() {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
+  DataPathSettings& state = GetState();
   if (!state.override.empty()) return state.override;
   if (const char* fromEnvironment = std::getenv(ENVIRONMENT_VARIABLE); fromEnvironment && *fromEnvironment)
     return fromEnvironment;
@@ -51,14 +47,12 @@ std::filesystem::path PersistentDataPath::Get() {
 }
 
 void PersistentDataPath::SetOverride(std::filesystem::path folder) {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
+  DataPathSettings& state = GetState();
   state.override = std::move(folder);
 }
 
 void PersistentDataPath::SetApplicationName(std::string organisation, std::string application) {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
+  DataPathSettings& state = GetState();
   state.organisation = std::move(organisation);
   state.application = std::move(application);
   state.sdlPathKnown = false;

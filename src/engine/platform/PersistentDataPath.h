@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-/// The folder where the game keeps what must survive a restart (saves, preferences).
+/// The folder where the current runtime's game keeps what must survive a restart (saves,
+/// preferences). Each runtime has its own settings, so two games in one process can keep
+/// their saves apart.
 ///
 /// In order of precedence: the folder given to SetOverride (the program's --data-dir), the
 /// environment variable STICKSTRIDE_DATA_DIR (tests and scripts), SDL's per-user folder for
@@ -18,10 +20,11 @@ class PersistentDataPath {
   /// The current persistent data folder (see the precedence above).
   static std::filesystem::path Get();
 
-  /// Uses `folder` from now on; an empty path removes the override.
+  /// Uses `folder` from now on on the current runtime; an empty path removes the override.
   static void SetOverride(std::filesystem::path folder);
 
-  /// Names the per-user folder SDL picks (default "Stickstride" / "Stickstride").
+  /// Names the per-user folder SDL picks for the current runtime (default "Stickstride" /
+  /// "Stickstride").
   static void SetApplicationName(std::string organisation, std::string application);
 };
 

@@ -1,21 +1,25 @@
 #include "engine/platform/UrlOpener.h"
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/platform/SdlUrlOpener.h"
 
 namespace Engine {
 
 namespace {
-std::shared_ptr<IUrlOpener>& Installed() {
-  static std::shared_ptr<IUrlOpener> backEnd = std::make_shared<SdlUrlOpener>();
-  return backEnd;
-}
+// One runtime's back end.
+struct UrlOpenerBackEnd {
+  std::shared_ptr<IUrlOpener> installed = std::make_shared<SdlUrlOpener>();
+};
+
+std::shared_ptr<IUrlOpener>& Installed() { return RuntimeContext::Current().Get<UrlOpenerBackEnd>().installed; }
 }  // namespace
 
 void UrlOpener::OpenURL(const std::string& url) { Installed()->OpenURL(url); }
 
 std::shared_ptr<IUrlOpener> UrlOpener::SetBackEnd(std::shared_ptr<IUrlOpener> backEnd) {
-  std::shared_ptr<IUrlOpener> previous = std::move(Installed());
-  Installed() = backEnd ? std::move(backEnd) : std::make_shared<SdlUrlOpener>();
+  std::shared_ptr<IUrlOpener>& installed = Installed();
+  std::shared_ptr<IUrlOpener> previous = std::move(installed);
+  installed = backEnd ? std::move(backEnd) : std::make_shared<SdlUrlOpener>();
   return previous;
 }
 

@@ -107,6 +107,7 @@ struct GlRenderBackend::Impl {
   std::shared_ptr<const Shader> canvasShader;
   bool canvasShaderMissing = false;
   long frameCount = 0;
+  bool glErrorReported = false;  // once per backend, not every frame
 
   // Per frame.
   const RenderFrame* frame = nullptr;
@@ -556,10 +557,8 @@ struct GlRenderBackend::Impl {
     if (++frameCount % kSweepInterval == 0) Sweep();
     GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
-      static bool reported = false;
-      if (!reported)
-        Log::Warning("render", "OpenGL reported error " + std::to_string(error) + " while drawing a frame");
-      reported = true;
+      if (!glErrorReported) Log::Warning("render", "OpenGL reported error " + std::to_string(error) + " while drawing a frame");
+      glErrorReported = true;
     }
     frame = nullptr;
     pass = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace Engine {
 
@@ -172,7 +173,10 @@ std::shared_ptr<Mesh> PrimitiveMeshes::Create(PrimitiveType type) {
 }
 
 std::shared_ptr<const Mesh> PrimitiveMeshes::Get(PrimitiveType type) {
+  // Made once and never changed, so every runtime (on any thread) may share them.
+  static std::mutex mutex;
   static std::array<std::shared_ptr<const Mesh>, 6> shared;
+  std::lock_guard lock(mutex);
   auto& slot = shared[static_cast<std::size_t>(type)];
   if (!slot) slot = Create(type);
   return slot;

@@ -1,11 +1,10 @@
 #include "engine/render/ShaderGlobals.h"
 
+#include "engine/core/RuntimeContext.h"
+
 namespace Engine {
 
-ShaderGlobals& ShaderGlobals::Instance() {
-  static ShaderGlobals instance;
-  return instance;
-}
+ShaderGlobals& ShaderGlobals::Instance() { return RuntimeContext::Current().Get<ShaderGlobals>(); }
 
 void ShaderGlobals::Set(int id, ShaderValue value) {
   values_[id] = std::move(value);

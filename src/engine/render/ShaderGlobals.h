@@ -9,12 +9,14 @@
 
 namespace Engine {
 
-/// The global shader values and keywords every material sees (Shader::SetGlobal* writes here).
+/// One runtime's global shader values and keywords, which every material drawn in it sees
+/// (Shader::SetGlobal* writes the current runtime's).
 /// A value a material sets itself wins over the global one of the same name; a keyword is on for
 /// a draw when either the material or the globals enable it. Values stay until overwritten or
 /// Reset, across scenes. Frame thread only.
 class ShaderGlobals {
  public:
+  /// The current runtime's.
   static ShaderGlobals& Instance();
 
   /// Sets the global property `id` (see Shader::PropertyToID).

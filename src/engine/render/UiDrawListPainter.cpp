@@ -6,16 +6,20 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/render/ShaderLibrary.h"
 
 namespace Engine {
 
 namespace {
 
-// Faults are reported once per path, not every frame.
+// The faults one runtime has reported: once per path, not every frame.
+struct ReportedUiFaults {
+  std::set<std::string> keys;
+};
+
 void WarnOnce(const std::string& key, const std::string& text) {
-  static std::set<std::string> reported;
-  if (reported.insert(key).second) Log::Warning("render", text);
+  if (RuntimeContext::Current().Get<ReportedUiFaults>().keys.insert(key).second) Log::Warning("render", text);
 }
 
 std::shared_ptr<const Texture2D> TextureOf(const std::string& path, ShaderLibrary& assets) {

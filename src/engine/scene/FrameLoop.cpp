@@ -7,12 +7,17 @@
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
-FrameLoop::FrameLoop(SceneManager& scenes) : scenes_(scenes) {}
+FrameLoop::FrameLoop(SceneManager& scenes, RuntimeContext& context) : scenes_(scenes), context_(context) {}
+
+void FrameLoop::SetSimulatedClock(std::shared_ptr<SimulatedClock> clock) {
+  context_.SetRealClock(clock);
+  clock_ = std::move(clock);
+}
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, int order, std::function<void()> hook) {
   HookId id = ++nextId_;
@@ -30,7 +35,7 @@ void FrameLoop::RemoveHook(HookId id) {
     if (h.id == id) h.run = nullptr;
 }
 
-void FrameLoop::SetFixedDeltaTime(double seconds) { Time::Mutable().fixedDeltaTime = seconds; }
+void FrameLoop::SetFixedDeltaTime(double seconds) { context_.time().fixedDeltaTime = seconds; }
 
 void FrameLoop::RunHooks(FramePhase phase, bool beforeComponents) {
   for (std::size_t i = 0; i < hooks_.size(); ++i) {
@@ -46,10 +51,11 @@ void FrameLoop::RunHooks(FramePhase phase, bool beforeComponents) {
 }
 
 void FrameLoop::Frame(double unscaledDelta) {
-  TimeState& t = Time::Mutable();
+  RuntimeContext::Scope current(context_);
+  TimeState& t = context_.time();
   if (clock_) {
     clock_->Advance(unscaledDelta);
-    DelayScheduler::Default().RunDue();
+    if (DelayScheduler* delays = context_.FindDelays()) delays->RunDue();
   }
   t.unscaledDeltaTime = unscaledDelta;
   t.unscaledTime += unscaledDelta;
@@ -87,7 +93,7 @@ void FrameLoop::Frame(double unscaledDelta) {
   RunHooks(FramePhase::LateUpdate, false);
   RunHooks(FramePhase::Tween, true);
   RunHooks(FramePhase::Tween, false);
-  Dispatcher::Main().Drain();
+  context_.dispatcher().Drain();
   scenes_.ProcessDestroys(t.time);
   RunHooks(FramePhase::EndOfFrame, true);
   RunHooks(FramePhase::EndOfFrame, false);

@@ -8,12 +8,14 @@
 
 namespace Engine {
 
+class RuntimeContext;
 class SceneManager;
 
 enum class FramePhase { Update, FixedUpdate, LateUpdate, Tween, EndOfFrame };
 
 /// Drives one frame of everything. The order, written once:
 ///
+///   0. the loop's runtime becomes current on this thread for the frame
 ///   1. time: game time advances by the frame's delta (scaled); a simulated real clock advances
 ///      too and the delayed calls now due run on their worker before anything else
 ///   2. Start for components that became active since the last frame
@@ -33,7 +35,7 @@ class FrameLoop {
  public:
   using HookId = std::uint64_t;
 
-  explicit FrameLoop(SceneManager& scenes);
+  FrameLoop(SceneManager& scenes, RuntimeContext& context);
 
   HookId AddHook(FramePhase phase, int order, std::function<void()> hook);
   void RemoveHook(HookId id);
@@ -43,8 +45,10 @@ class FrameLoop {
   /// Runs `frames` frames of a fixed delta (headless runs and tests).
   void RunFrames(int frames, double delta = 1.0 / 60.0);
 
-  /// When set, the loop advances this clock by each frame's delta (headless "real" time).
-  void SetSimulatedClock(std::shared_ptr<SimulatedClock> clock) { clock_ = std::move(clock); }
+  /// Makes `clock` this runtime's real-time clock and advances it by each frame's delta, so
+  /// that "real" time (unscaled time, delayed calls) is as reproducible as game time (headless
+  /// runs, tests). Null: back to the wall clock.
+  void SetSimulatedClock(std::shared_ptr<SimulatedClock> clock);
   void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps; }
   void SetFixedDeltaTime(double seconds);
 
@@ -59,6 +63,7 @@ class FrameLoop {
   void RunHooks(FramePhase phase, bool beforeComponents);
 
   SceneManager& scenes_;
+  RuntimeContext& context_;
   std::vector<Hook> hooks_;
   std::uint64_t nextId_ = 0;
   std::shared_ptr<SimulatedClock> clock_;

@@ -1,32 +1,35 @@
 #include "engine/scene/Runtime.h"
 
-#include "engine/core/Dispatcher.h"
-#include "engine/core/Assert.h"
-#include "engine/core/Time.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
-Runtime::Runtime() {
-  STICKSTRIDE_ASSERT(!current_, "An Engine::Runtime already exists; only one can run at a time: destroy the first "
-                                "before making another");
-  current_ = this;
-  Time::Reset();
-  scenes_ = std::make_unique<SceneManager>();
-  loop_ = std::make_unique<FrameLoop>(*scenes_);
+Runtime::Runtime() : context_(std::make_unique<RuntimeContext>()) {
+  context_->SetOwner(this);
+  scenes_ = std::make_unique<SceneManager>(*context_);
+  loop_ = std::make_unique<FrameLoop>(*scenes_, *context_);
 }
 
 Runtime::~Runtime() {
-  scenes_.reset();  // components may still reach modules while they are destroyed
-  while (!modules_.empty()) modules_.pop_back();
+  RuntimeContext::Scope scope(*context_);  // teardown reaches this runtime's state
+  context_->StopDelays();  // no worker runs an action into objects being destroyed
+  scenes_.reset();         // components may still reach modules while they are destroyed
+  context_->DestroyStates();
   loop_.reset();
-  Dispatcher::Main().Clear();
-  current_ = nullptr;
+  context_->SetOwner(nullptr);
 }
 
 Runtime& Runtime::Current() {
-  STICKSTRIDE_ASSERT(current_, "No engine runtime. Create an Engine::Runtime before making game objects.");
-  return *current_;
+  void* owner = RuntimeContext::Current().owner();  // throws when nothing is current
+  if (!owner)
+    throw Error("No engine runtime: the current engine context has no Engine::Runtime; create one to use scenes and modules");
+  return *static_cast<Runtime*>(owner);
+}
+
+bool Runtime::HasCurrent() {
+  RuntimeContext* context = RuntimeContext::TryCurrent();
+  return context && context->owner();
 }
 
 }  // namespace Engine

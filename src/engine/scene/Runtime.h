@@ -1,18 +1,21 @@
 #pragma once
 #include <memory>
-#include <typeindex>
 #include <utility>
-#include <vector>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
 /// The engine instance: scenes, the frame loop and the engine modules that attach to them
-/// (physics, tweens, rendering...). One exists at a time; game objects and the Destroy
-/// shorthands find it through Current(). Scenes are torn down before modules, so components
-/// may still reach their modules in OnDestroy.
+/// (physics, tweens, rendering...), over a RuntimeContext that keeps its time, real clock,
+/// dispatcher, delayed calls and per-instance state (input, screen, back ends). Several may
+/// live at once; game objects, the Destroy shorthands and the static facades use the current
+/// one. A new runtime is current on its thread until another is made current; the frame loop
+/// makes its own current for each frame, and code that works on a runtime outside its frames
+/// holds a Scope. Scenes are torn down before modules, so components may still reach their
+/// modules in OnDestroy.
 class Runtime {
  public:
   Runtime();
@@ -20,33 +23,39 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  /// The runtime current on this thread; throws an Error saying what to do when there is none.
   static Runtime& Current();
-  static bool HasCurrent() { return current_ != nullptr; }
+  static bool HasCurrent();
 
+  /// Makes a runtime current on this thread while it lives, then puts back the one before.
+  class Scope {
+   public:
+    explicit Scope(Runtime& runtime) : scope_(runtime.context()) {}
+
+   private:
+    RuntimeContext::Scope scope_;
+  };
+  void MakeCurrent() { context_->MakeCurrent(); }
+  bool IsCurrent() const { return context_->IsCurrent(); }
+
+  RuntimeContext& context() { return *context_; }
   SceneManager& scenes() { return *scenes_; }
   FrameLoop& loop() { return *loop_; }
 
   /// The module of type T, made on first use from this runtime (T(Runtime&)).
   template <typename T>
   T& Module() {
-    if (T* found = FindModule<T>()) return *found;
-    auto made = std::make_shared<T>(*this);
-    T& ref = *made;
-    modules_.emplace_back(std::type_index(typeid(T)), std::move(made));
-    return ref;
+    return context_->GetOrMake<T>([this] { return std::make_shared<T>(*this); });
   }
   template <typename T>
   T* FindModule() const {
-    for (const auto& [type, module] : modules_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
-    return nullptr;
+    return context_->Find<T>();
   }
 
  private:
-  static inline Runtime* current_ = nullptr;
+  std::unique_ptr<RuntimeContext> context_;  // first made, last gone
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<FrameLoop> loop_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> modules_;
 };
 
 }  // namespace Engine

@@ -5,7 +5,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +40,7 @@ struct ComponentAccess {
   static constexpr auto onDisable = &Component::OnDisable;
 };
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager(RuntimeContext& context) : context_(context) {}
 
 SceneManager::~SceneManager() {
   while (!scenes_.empty()) {
@@ -91,7 +92,7 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     UnloadScene(scene);
     throw;
   }
-  if (mode == LoadSceneMode::Single) Time::Mutable().levelLoadTime = Time::Mutable().time;
+  if (mode == LoadSceneMode::Single) context_.time().levelLoadTime = context_.time().time;
   else active_ = previousActive ? previousActive : &scene;
   OnSceneLoaded.Invoke(scene);
   return scene;
@@ -99,7 +100,7 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 Async<Scene*> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   AsyncSource<Scene*> source;
-  Dispatcher::Main().Post([this, name, mode, source]() mutable {
+  context_.dispatcher().Post([this, name, mode, source]() mutable {
     try {
       source.Complete(&LoadScene(name, mode));
     } catch (...) {
@@ -118,7 +119,7 @@ void SceneManager::UnloadScene(Scene& scene) {
 
 Async<void> SceneManager::UnloadSceneAsync(const std::string& name) {
   AsyncSource<void> source;
-  Dispatcher::Main().Post([this, name, source]() mutable {
+  context_.dispatcher().Post([this, name, source]() mutable {
     Scene* s = GetSceneByName(name);
     if (!s) return source.Fail("Scene \"" + name + "\" is not loaded");
     UnloadScene(*s);
@@ -215,14 +216,14 @@ std::size_t SceneManager::tickingCount(TickFlags flag) const {
 void SceneManager::Destroy(GameObject* object, float delay) {
   if (!object || object->destroyRequested_) return;
   if (delay <= 0.0f) object->destroyRequested_ = true;
-  double due = delay > 0.0f ? Time::Mutable().time + delay : kNow;
+  double due = delay > 0.0f ? context_.time().time + delay : kNow;
   destroyQueue_.push_back({due, object, nullptr, object->lifeToken()});
 }
 
 void SceneManager::Destroy(Component* component, float delay) {
   if (!component) return;
   if (dynamic_cast<Transform*>(component)) throw Error("A Transform cannot be destroyed; destroy its game object");
-  double due = delay > 0.0f ? Time::Mutable().time + delay : kNow;
+  double due = delay > 0.0f ? context_.time().time + delay : kNow;
   destroyQueue_.push_back({due, nullptr, component, component->lifeToken()});
 }
 

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class GameObject;
+class RuntimeContext;
 class Scene;
 
 enum class LoadSceneMode { Single, Additive };
@@ -22,7 +23,8 @@ class SceneManager {
   /// Fills a freshly made scene from its source (a scene file); false when no scene has that name.
   using SceneSource = std::function<bool(const std::string& name, Scene& scene)>;
 
-  SceneManager();
+  /// `context` is its runtime's: the scene manager keeps its time and posts to its dispatcher.
+  explicit SceneManager(RuntimeContext& context);
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
@@ -91,6 +93,7 @@ class SceneManager {
   Scene& MakeScene(const std::string& name);
   void RemoveScene(Scene& scene);
 
+  RuntimeContext& context_;
   SceneSource source_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenTimeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -29,11 +30,16 @@ constexpr double kSlack = 1e-6;
 // A sequence that is much shorter than a frame skips whole passes beyond this many per update.
 constexpr int kMaxPassesPerUpdate = 64;
 
-std::vector<std::pair<const TweenTimeline*, std::uint64_t>>& LiveTimelines() {
-  static std::vector<std::pair<const TweenTimeline*, std::uint64_t>> live;
-  return live;
+// The timelines alive in one runtime, so that a tween handle can tell a live timeline from a
+// destroyed one (or a later one at the same address) without touching it.
+struct LiveTimelines {
+  std::vector<std::pair<const TweenTimeline*, std::uint64_t>> live;
+};
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
-std::uint64_t nextSerial = 0;
 
 TweenValue Pack(float f) { return {{f, 0.0f, 0.0f, 0.0f}}; }
 TweenValue Pack(Vector3 v) { return {{v.x, v.y, v.z, 0.0f}}; }
@@ -73,20 +79,25 @@ float EasedFraction(const detail::TweenRecord& r, float f) {
 
 // --- lifetime -------------------------------------------------------------------------------
 
-TweenTimeline::TweenTimeline(Runtime& runtime) : loop_(runtime.loop()), serial_(++nextSerial) {
-  LiveTimelines().emplace_back(this, serial_);
+TweenTimeline::TweenTimeline(Runtime& runtime)
+    : context_(runtime.context()), loop_(runtime.loop()), serial_(NextSerial()) {
+  context_.Get<LiveTimelines>().live.emplace_back(this, serial_);
   hook_ = loop_.AddHook(FramePhase::Tween, 0, [this] { Update(); });
 }
 
 TweenTimeline::~TweenTimeline() {
   loop_.RemoveHook(hook_);
-  std::erase_if(LiveTimelines(), [this](const auto& entry) { return entry.first == this; });
+  if (auto* timelines = context_.Find<LiveTimelines>())
+    std::erase_if(timelines->live, [this](const auto& entry) { return entry.first == this; });
 }
 
 TweenTimeline& TweenTimeline::Current() { return Runtime::Current().Module<TweenTimeline>(); }
 
 bool TweenTimeline::IsLive(const TweenTimeline* timeline, std::uint64_t serial) {
-  for (const auto& [live, liveSerial] : LiveTimelines())
+  RuntimeContext* context = RuntimeContext::TryCurrent();
+  const LiveTimelines* timelines = context ? context->Find<LiveTimelines>() : nullptr;
+  if (!timelines) return false;
+  for (const auto& [live, liveSerial] : timelines->live)
     if (live == timeline) return liveSerial == serial;
   return false;
 }
@@ -106,7 +117,7 @@ std::uint32_t TweenTimeline::Allocate(TweenKind kind) {
   r.phase = TweenPhase::Running;
   r.kind = kind;
   r.ease = kind == TweenKind::Sequence || kind == TweenKind::Call ? Ease::Linear : defaultEase_;
-  r.bornFrame = Time::frameCount();
+  r.bornFrame = context_.time().frameCount;
   running_.push_back(i);
   return i;
 }
@@ -376,7 +387,7 @@ void TweenTimeline::Compact() {
 // --- playing --------------------------------------------------------------------------------
 
 void TweenTimeline::Update() {
-  const TimeState& time = Time::Mutable();
+  const TimeState& time = context_.time();
   updating_ = true;
   ++depth_;
   // Tweens made by callbacks during this pass sit beyond `n` and start with the next frame.

@@ -16,6 +16,7 @@ namespace Engine {
 class GameObject;
 class Object;
 class Runtime;
+class RuntimeContext;
 class Transform;
 namespace detail {
 struct TweenRecord;
@@ -27,7 +28,8 @@ enum class TweenKind : std::uint8_t;
 /// Tween phase (after LateUpdate) by game time, or by unscaled time for tweens that ask.
 ///
 /// Get it with TweenTimeline::Current() or Runtime::Module<TweenTimeline>(); it must not outlive
-/// the runtime it was made from. Time counts from
+/// the runtime it was made from, and its tween handles answer only while that runtime is
+/// current (to another runtime they read as finished). Time counts from
 /// the moment a tween is made: one made during a frame's Update has its first update in the
 /// same frame's Tween phase with no time passed (so a tween of duration 0 completes there),
 /// one made in a callback during the Tween phase starts with the next frame.
@@ -140,6 +142,7 @@ class TweenTimeline {
   void AddChild(const Sequence& sequence, Tween tween, double at);
   void AddCallback(const Sequence& sequence, std::function<void()> callback, double at);
 
+  RuntimeContext& context_;
   FrameLoop& loop_;
   FrameLoop::HookId hook_ = 0;
   std::uint64_t serial_;

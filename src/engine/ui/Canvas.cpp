@@ -81,9 +81,9 @@ void Canvas::Refresh() {
 void Canvas::Awake() { rectTransform(); }
 
 void Canvas::OnEnable() {
-  static unsigned long long sequence = 0;
-  enableSequence_ = ++sequence;
-  Runtime::Current().Module<UiSystem>().AddCanvas(*this);
+  UiSystem& ui = Runtime::Current().Module<UiSystem>();
+  enableSequence_ = ui.NextEnableSequence();
+  ui.AddCanvas(*this);
   Refresh();
 }
 

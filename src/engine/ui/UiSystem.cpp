@@ -61,13 +61,14 @@ UiSystem::UiSystem(Runtime& runtime)
       measurer_(std::make_shared<FixedAdvanceTextMeasurer>()) {
   routeHook_ = runtime.loop().AddHook(FramePhase::Update, kRouteOrder, [this] { Route(); });
   buildHook_ = runtime.loop().AddHook(FramePhase::EndOfFrame, kBuildOrder, [this] { BuildDrawList(); });
-  Input::SetPointerOverUiTest([this] { return IsPointerOverUi(); });
+  // Its own runtime's input, even when made while another runtime is current.
+  runtime.context().Get<InputState>().overUi = [this] { return IsPointerOverUi(); };
 }
 
 UiSystem::~UiSystem() {
   runtime_.loop().RemoveHook(routeHook_);
   runtime_.loop().RemoveHook(buildHook_);
-  Input::SetPointerOverUiTest(nullptr);
+  if (auto* input = runtime_.context().Find<InputState>()) input->overUi = nullptr;
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {

@@ -67,6 +67,8 @@ class UiSystem {
  private:
   friend class Canvas;
   void AddCanvas(Canvas& canvas);
+  /// Numbers canvases in the order they were enabled (ties in sorting order go by it).
+  unsigned long long NextEnableSequence() { return ++enableSequence_; }
   void RemoveCanvas(Canvas& canvas);
   void Route();
 
@@ -74,6 +76,7 @@ class UiSystem {
   std::uint64_t routeHook_;
   std::uint64_t buildHook_;
   std::vector<Canvas*> canvases_;
+  unsigned long long enableSequence_ = 0;
   PointerRouter router_;
   UiDrawList drawList_;
   std::shared_ptr<const ITextMeasurer> measurer_;

@@ -18,6 +18,7 @@ void FrameDriver::ScheduleScreenshot(double seconds, std::string file) {
 }
 
 void FrameDriver::Step() {
+  Runtime::Scope current(runtime_);  // the window's events and the drawing belong to this runtime
   const Clock::time_point now = Clock::now();
   if (!started_) {
     started_ = true;

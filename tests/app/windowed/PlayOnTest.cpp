@@ -8,7 +8,7 @@
 #include "WindowedTestSupport.h"
 #include "app/run/GameRun.h"
 #include "app/headless/HeadlessGame.h"
-#include "engine/core/SimulatedRealTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
@@ -34,9 +34,8 @@ TEST_P(PlayOn, BuildsTheLevelToPlayNextAndWaitsForAPress) {
   const PlayOnCase& c = GetParam();
   TempSaves saves("playon");
   Engine::Runtime runtime;
-  Engine::SimulatedRealTime realTime;
-  runtime.loop().SetSimulatedClock(realTime.clock);
-  Engine::Screen::SetSize(540, 960);
+  Engine::PersistentDataPath::SetOverride(saves.path());
+  runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
   auto replay = Engine::ReplayFile::Load((kAssets / "replays" / (std::string(c.replay) + ".json")).string());
   runtime.Module<Engine::InputSystem>().SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
 

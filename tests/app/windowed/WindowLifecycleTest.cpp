@@ -25,6 +25,7 @@ TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUnti
   ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
   TempSaves saves("lifecycle");
   Engine::Runtime runtime;
+  Engine::PersistentDataPath::SetOverride(saves.path());
   Engine::Window window;
   Engine::WindowOptions small;
   small.width = 64;

@@ -21,6 +21,7 @@ App::HeadlessResult PlayHeadless(int level, Engine::ReplayFile replay) {
   TempSaves saves("headless");
   App::HeadlessOptions options;
   options.assetsRoot = kAssets;
+  options.dataDir = saves.path();
   options.level = level;
   options.replay = std::move(replay);
   options.quitAfter = 240.0;
@@ -31,6 +32,7 @@ App::HeadlessResult PlayHeadless(int level, Engine::ReplayFile replay) {
 std::optional<App::WindowedResult> PlayInWindow(App::WindowedOptions options) {
   TempSaves saves("window");
   options.assetsRoot = kAssets;
+  options.dataDir = saves.path();
   options.frameRate = 0;  // as fast as the machine allows: the game's steps are fixed anyway
   try {
     return App::RunWindowed(options);

@@ -21,18 +21,15 @@ inline const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
 
 using TestSupport::ScopedEnvironment;
 
-/// A fresh persistent data folder (saves) for one run, removed afterwards.
+/// A fresh persistent data folder (saves) for one run, removed afterwards; the run is told to
+/// use it (RunOptions::dataDir, or PersistentDataPath::SetOverride on its runtime).
 class TempSaves {
  public:
   explicit TempSaves(const std::string& tag)
       : path_(fs::temp_directory_path() / ("stickstride-" + tag + "-" + std::to_string(::getpid()))) {
     fs::remove_all(path_);
-    Engine::PersistentDataPath::SetOverride(path_);
   }
-  ~TempSaves() {
-    Engine::PersistentDataPath::SetOverride({});
-    fs::remove_all(path_);
-  }
+  ~TempSaves() { fs::remove_all(path_); }
   const fs::path& path() const { return path_; }
 
  private:

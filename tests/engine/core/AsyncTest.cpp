@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Async.h"
+#include "engine/core/RuntimeContext.h"
 
 using namespace Engine;
 
@@ -18,9 +19,10 @@ Async<void> FailAfter(Async<void> wait) {
 }
 }  // namespace
 
+// Each test has its own runtime context, whose dispatcher is the frame thread's.
 class AsyncTest : public ::testing::Test {
  protected:
-  void TearDown() override { Dispatcher::Main().Clear(); }
+  RuntimeContext runtime;
 };
 
 TEST_F(AsyncTest, ContinuationsResumeOnTheFrameThreadWhenDrained) {

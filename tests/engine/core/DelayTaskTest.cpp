@@ -5,6 +5,7 @@
 
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/DelayTask.h"
+#include "engine/core/RuntimeContext.h"
 
 using namespace Engine;
 
@@ -42,6 +43,7 @@ TEST(DelayScheduler, CancelledBeforeTheDelayEndsNeverRuns) {
 }
 
 TEST(DelayTask, RealClockCallsAfterTheDelayUnlessCancelled) {
+  RuntimeContext runtime;
   std::atomic<int> calls{0};
   CancellationSource cancelled = DelayTask(0.02f, [&] { calls += 10; });
   cancelled.Cancel();

@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/RuntimeContext.h"
 #include "engine/platform/PersistentDataPath.h"
 
 using Engine::PersistentDataPath;
 
 namespace {
 
-// Restores the variables and the override the test changed.
+// Restores the environment variables the test changed; the override and the application name
+// belong to the test's own runtime.
 class PersistentDataPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,8 +23,6 @@ class PersistentDataPathTest : public ::testing::Test {
     temp_ = pattern;
   }
   void TearDown() override {
-    PersistentDataPath::SetOverride({});
-    PersistentDataPath::SetApplicationName("Stickstride", "Stickstride");
     for (const auto& [name, value] : saved_) value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
     std::filesystem::remove_all(temp_);
   }
@@ -31,6 +31,7 @@ class PersistentDataPathTest : public ::testing::Test {
     saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
   }
 
+  Engine::RuntimeContext runtime_;
   std::filesystem::path temp_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/platform/CountingHaptics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/RecordingUrlOpener.h"
@@ -21,12 +22,13 @@
 using namespace Engine;
 
 TEST(Haptics, TheDesktopBackEndLogsEachPulseUntilAnotherIsInstalled) {
+  RuntimeContext runtime;
   LogCapture log;
   Haptics::Play(HapticTypes::LightImpact);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: LightImpact"));
 
   auto counting = std::make_shared<CountingHaptics>();
-  std::shared_ptr<IHaptics> previous = Haptics::SetBackEnd(counting);
+  Haptics::SetBackEnd(counting);
   Haptics::Play(HapticTypes::HeavyImpact);
   Haptics::Play(HapticTypes::HeavyImpact);
   EXPECT_EQ(counting->Count(HapticTypes::HeavyImpact), 2);
@@ -36,14 +38,13 @@ TEST(Haptics, TheDesktopBackEndLogsEachPulseUntilAnotherIsInstalled) {
   Haptics::Play(HapticTypes::Success);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: Success"));
   EXPECT_EQ(counting->Count(), 2);
-  Haptics::SetBackEnd(previous);
 }
 
 TEST(UrlOpener, TheInstalledBackEndReceivesTheAddress) {
+  RuntimeContext runtime;
   auto recording = std::make_shared<RecordingUrlOpener>();
-  std::shared_ptr<IUrlOpener> previous = UrlOpener::SetBackEnd(recording);
+  UrlOpener::SetBackEnd(recording);
   UrlOpener::OpenURL("mailto:support@example.org");
-  UrlOpener::SetBackEnd(previous);
   EXPECT_EQ(recording->Opened(), std::vector<std::string>{"mailto:support@example.org"});
 }
 

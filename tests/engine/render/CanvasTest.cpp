@@ -9,6 +9,7 @@
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/UiDrawListPainter.h"
+#include "engine/scene/Runtime.h"
 
 using namespace Engine;
 
@@ -151,6 +152,7 @@ TEST(UiDrawListPainter, TextsSitInTheirRectangleAsAligned) {
 }
 
 TEST(UiDrawListPainter, MissingPicturesAreReportedOnceAndDrawnPlain) {
+  Runtime runtime;  // faults are reported once per runtime
   LogCapture log;
   Ui::UiDrawList list;
   Ui::UiQuad q;

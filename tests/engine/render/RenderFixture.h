@@ -30,16 +30,6 @@ struct RenderFixture : ::testing::Test {
   Runtime runtime;
   RenderSystem& renderer = runtime.Module<RenderSystem>();
 
-  RenderFixture() {
-    Screen::SetSize(540, 960);
-    ShaderGlobals::Instance().Reset();
-    RenderSettings::Reset();
-  }
-  ~RenderFixture() override {
-    ShaderGlobals::Instance().Reset();
-    RenderSettings::Reset();
-  }
-
   Camera& MakeCamera(Vector3 position = {0, 0, -10}, Vector3 euler = {0, 0, 0}) {
     GameObject& o = GameObject::Create("Camera");
     o.transform().SetPosition(position);

@@ -66,18 +66,19 @@ TEST(FrameLoop, AFloatFrameTimeOfOneStepRunsOneStepEveryFrame) {
 TEST(FrameLoop, SimulatedRealClockRunsDelayedCallsBeforeTheFrame) {
   Runtime runtime;
   auto clock = std::make_shared<SimulatedClock>();
-  Time::SetRealClock(clock);
   runtime.loop().SetSimulatedClock(clock);
+  // The worker has no runtime to ask for the frame: it reads a count the frames keep.
+  std::atomic<long> updates{0};
+  runtime.loop().AddHook(FramePhase::Update, 0, [&] { ++updates; });
   std::atomic<double> firedAt{-1.0};
   std::atomic<long> frameAtFire{-1};
   DelayTask(0.5f, [&] {
     firedAt = clock->Now();
-    frameAtFire = Time::frameCount();
+    frameAtFire = updates.load();
   });
   runtime.loop().RunFrames(60, 1.0 / 60.0);
   // It runs at the start of the first frame whose clock has passed half a second.
   EXPECT_GE(firedAt.load(), 0.5 - 1e-6);
   EXPECT_LT(firedAt.load(), 0.5 + 1.0 / 60.0);
   EXPECT_NEAR(static_cast<double>(frameAtFire.load()), 30.0, 1.0);
-  Time::SetRealClock(std::make_shared<SteadyClock>());
 }

@@ -107,8 +107,9 @@ TEST(UiSystemLifetime, WithoutAUiNothingIsOverUi) {
     runtime.Module<UiSystem>();
     EXPECT_FALSE(Input::IsPointerOverUi());
   }
+  Runtime next;
   Input::SetFrame({false, false, false, {10, 10}});
-  EXPECT_FALSE(Input::IsPointerOverUi());  // the test left with its module
+  EXPECT_FALSE(Input::IsPointerOverUi());  // the UI's test left with its runtime
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST(Window, WithoutADisplayItSaysSoAndPointsToHeadless) {
 
 TEST(Window, ScreenshotRunsWithoutADisplayChooseTheOffscreenDriver) {
   ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  Runtime runtime;  // the window sizes its screen
   Window window;
   window.SetSize(90, 160);
   WindowOptions options;
@@ -37,7 +38,6 @@ TEST(Window, ScreenshotRunsWithoutADisplayChooseTheOffscreenDriver) {
   EXPECT_EQ(Screen::width(), 90);
   EXPECT_EQ(Screen::height(), 160);
   window.Close();
-  Screen::SetSize(540, 960);
 }
 
 struct WindowEventsTest : OffscreenFixture {};

@@ -32,8 +32,6 @@ struct OffscreenFixture : ::testing::Test {
 
   /// False (and the test skipped) when no GL context can be made.
   bool Open(int width, int height, GlApi api = GlApi::Core33) {
-    ShaderGlobals::Instance().Reset();
-    RenderSettings::Reset();
     WindowOptions options;
     options.width = width;
     options.height = height;
@@ -52,9 +50,6 @@ struct OffscreenFixture : ::testing::Test {
   ~OffscreenFixture() override {
     renderer.SetBackend(nullptr);
     window.Close();
-    ShaderGlobals::Instance().Reset();
-    RenderSettings::Reset();
-    Screen::SetSize(540, 960);
   }
 
   /// The pixel at (x, y) from the lower left of the frame just drawn, as 0..255 channels.

@@ -164,12 +164,8 @@ struct PlayerFixture : ::testing::Test {
   };
 
   PlayerFixture() {
-    Time::SetRealClock(clock);
     runtime.loop().SetSimulatedClock(clock);
-    Input::Reset();
-    Screen::SetSize(540, 960);
     Haptics::SetBackEnd(haptics);
-    ::Common::VibrationDecorator::canVibrate = true;
 
     RegisterEngineComponents(components);
     Game::Player::RegisterPlayerComponents(components);
@@ -204,10 +200,6 @@ struct PlayerFixture : ::testing::Test {
       player.reset();
     }
     context.reset();
-    DelayScheduler::Default().Clear();
-    Time::SetRealClock(std::make_shared<SteadyClock>());
-    Haptics::SetBackEnd(nullptr);
-    Input::Reset();
   }
 
   Di::Container& container() { return context->GetContainer(); }

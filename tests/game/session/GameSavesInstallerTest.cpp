@@ -3,6 +3,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/scene/Runtime.h"
 #include "game/session/GameSavesInstaller.h"
 #include "game/session/LevelProgressData.h"
 #include "game/session/LevelProgressDataDecorator.h"
@@ -22,7 +23,6 @@ namespace {
 class SaveInstallersTest : public ::testing::Test {
  protected:
   SaveInstallersTest() { Engine::PersistentDataPath::SetOverride(temp_.Path()); }
-  ~SaveInstallersTest() override { Engine::PersistentDataPath::SetOverride({}); }
 
   std::unique_ptr<Engine::Di::Container> Compose() {
     auto c = std::make_unique<Engine::Di::Container>();
@@ -33,6 +33,7 @@ class SaveInstallersTest : public ::testing::Test {
     return c;
   }
 
+  Engine::Runtime runtime_;  // its own data folder
   SaveTestSupport::TempFolder temp_;
 };
 

@@ -171,7 +171,7 @@ class SessionFixture : public ::testing::Test {
  protected:
   SessionFixture() {
     Engine::PersistentDataPath::SetOverride(temp_.Path());
-    previousHaptics_ = Engine::Haptics::SetBackEnd(haptics_);
+    Engine::Haptics::SetBackEnd(haptics_);
     Engine::Screen::SetSize(1080, 1920);
     Engine::RegisterEngineComponents(components_);
     Game::RegisterTrackComponents(components_);
@@ -198,13 +198,7 @@ class SessionFixture : public ::testing::Test {
     follower_ = &rig.AddComponent<Game::Player::CameraFollower>();
     follower_->offsetTransform = &holder.transform();
   }
-  ~SessionFixture() override {
-    context_.reset();
-    Engine::Input::Reset();
-    Engine::Haptics::SetBackEnd(previousHaptics_);
-    Engine::PersistentDataPath::SetOverride({});
-    Engine::Screen::SetSize(540, 960);
-  }
+  ~SessionFixture() override { context_.reset(); }
 
   /// Writes a designer file (the store reads it afresh).
   void Put(const std::string& file, const std::string& text) {
@@ -299,7 +293,6 @@ class SessionFixture : public ::testing::Test {
   Engine::Runtime runtime_;
   SaveTestSupport::TempFolder temp_;
   std::shared_ptr<Engine::CountingHaptics> haptics_ = std::make_shared<Engine::CountingHaptics>();
-  std::shared_ptr<Engine::IHaptics> previousHaptics_;
   Engine::ComponentRegistry components_;
   std::shared_ptr<Engine::MemoryAssetFiles> files_ = std::make_shared<Engine::MemoryAssetFiles>();
   Engine::ResourceStore store_{components_, files_};

@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Runtime.h"
 #include "game/track/InputHandler.h"
 
 using Game::Common::InputHandler;
@@ -17,10 +18,6 @@ class InputHandlerTest : public ::testing::Test {
     Engine::Screen::SetSize(width, 1920);
     settings_.ScreenSensitivity = sensitivity;
   }
-  ~InputHandlerTest() override {
-    Engine::Input::Reset();
-    Engine::Screen::SetSize(540, 960);
-  }
 
   void Frame(bool down, bool held, bool up, float x) {
     Engine::Input::SetFrame({down, held, up, {x, 500.0f}});
@@ -31,6 +28,7 @@ class InputHandlerTest : public ::testing::Test {
   void Release(float x) { Frame(false, false, true, x); }
   void Idle() { Frame(false, false, false, 0.0f); }
 
+  Engine::Runtime runtime_;  // its own pointer and screen
   InputSettings settings_;
   InputHandler handler_{settings_};
   int presses_ = 0;

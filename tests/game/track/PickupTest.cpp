@@ -73,7 +73,7 @@ class PickupTest : public PhysicsTestContext {
 
   PickupTest() {
     PersistentDataPath::SetOverride(temp_.Path());
-    previousHaptics_ = Haptics::SetBackEnd(haptics_);
+    Haptics::SetBackEnd(haptics_);
     Screen::SetSize(1080, 1920);
 
     RegisterEngineComponents(components_);
@@ -108,11 +108,6 @@ class PickupTest : public PhysicsTestContext {
     runner_.stick.SetTag("PlayerCollisions");
     runner_.body.SetUseGravity(false);
   }
-  ~PickupTest() override {
-    Haptics::SetBackEnd(previousHaptics_);
-    PersistentDataPath::SetOverride({});
-    Screen::SetSize(540, 960);
-  }
 
   CoinObject& PlaceCoin(Vector3 at) {
     GameObject& copy = Instantiate(*store_.LoadTemplate("Coin"), at, Quaternion::identity, nullptr, &container_);
@@ -129,7 +124,6 @@ class PickupTest : public PhysicsTestContext {
 
   SaveTestSupport::TempFolder temp_;
   std::shared_ptr<CountingHaptics> haptics_ = std::make_shared<CountingHaptics>();
-  std::shared_ptr<IHaptics> previousHaptics_;
   ComponentRegistry components_;
   std::shared_ptr<MemoryAssetFiles> files_ = std::make_shared<MemoryAssetFiles>();
   ResourceStore store_{components_, files_};

@@ -28,11 +28,7 @@ namespace {
 
 class SceneObjectsTest : public ::testing::Test {
  protected:
-  SceneObjectsTest() {
-    Time::SetRealClock(clock);
-    runtime.loop().SetSimulatedClock(clock);
-  }
-  ~SceneObjectsTest() override { Time::SetRealClock(std::make_shared<SteadyClock>()); }
+  SceneObjectsTest() { runtime.loop().SetSimulatedClock(clock); }
 
   GameObject& Create(const std::string& name) { return runtime.scenes().ActiveOrDefault().CreateGameObject(name); }
   void Seconds(float s) { runtime.loop().RunFrames(static_cast<int>(std::lround(s * 60.0f)), 1.0 / 60.0); }

@@ -91,11 +91,7 @@ namespace {
 // Real time that moves only with the frames, as in headless runs.
 class DelayTaskTest : public ::testing::Test {
  protected:
-  DelayTaskTest() {
-    Engine::Time::SetRealClock(clock);
-    runtime.loop().SetSimulatedClock(clock);
-  }
-  ~DelayTaskTest() override { Engine::Time::SetRealClock(std::make_shared<Engine::SteadyClock>()); }
+  DelayTaskTest() { runtime.loop().SetSimulatedClock(clock); }
   void Seconds(float s) { runtime.loop().RunFrames(static_cast<int>(std::lround(s * 60.0f)), 1.0 / 60.0); }
 
   std::shared_ptr<Engine::SimulatedClock> clock = std::make_shared<Engine::SimulatedClock>();

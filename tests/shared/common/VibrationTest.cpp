@@ -25,13 +25,11 @@ namespace {
 // The game at 60 frames a second with the counting haptics back end.
 class HapticsTest : public ::testing::Test {
  protected:
-  HapticsTest() { previous = Engine::Haptics::SetBackEnd(haptics); }
-  ~HapticsTest() override { Engine::Haptics::SetBackEnd(previous); }
+  HapticsTest() { Engine::Haptics::SetBackEnd(haptics); }
   void Milliseconds(int ms) { runtime.loop().RunFrames(ms * 60 / 1000, 1.0 / 60.0); }
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::CountingHaptics> haptics = std::make_shared<Engine::CountingHaptics>();
-  std::shared_ptr<Engine::IHaptics> previous;
 };
 
 }  // namespace
@@ -85,11 +83,28 @@ TEST_F(HapticsTest, TheVibrationSwitchIsReadFromAndWrittenToThePreferences) {
 TEST(URLButton, AClickOpensItsAddress) {
   Engine::Runtime runtime;
   auto opener = std::make_shared<Engine::RecordingUrlOpener>();
-  auto previous = Engine::UrlOpener::SetBackEnd(opener);
+  Engine::UrlOpener::SetBackEnd(opener);
   auto& button = runtime.scenes().ActiveOrDefault().CreateGameObject("Privacy").AddComponent<Common::URLButton>();
   button.url = "https://example.org/privacy";
   button.Click();
   button.Click();
-  Engine::UrlOpener::SetBackEnd(previous);
   EXPECT_EQ(opener->Opened(), (std::vector<std::string>{"https://example.org/privacy", "https://example.org/privacy"}));
+}
+
+TEST(VibrationDecorator, EachRuntimeKeepsItsOwnCoolDown) {
+  Engine::Runtime first;
+  auto firstHaptics = std::make_shared<Engine::CountingHaptics>();
+  Engine::Haptics::SetBackEnd(firstHaptics);
+  Engine::Runtime second;  // now current
+  auto secondHaptics = std::make_shared<Engine::CountingHaptics>();
+  Engine::Haptics::SetBackEnd(secondHaptics);
+  {
+    Engine::Runtime::Scope current(first);
+    VibrationDecorator::Haptic(HapticTypes::Success);
+    EXPECT_FALSE(VibrationDecorator::canVibrate);
+  }
+  EXPECT_TRUE(VibrationDecorator::canVibrate) << "the first game's pulse does not silence the second";
+  VibrationDecorator::Haptic(HapticTypes::Success);
+  EXPECT_EQ(firstHaptics->Count(), 1);
+  EXPECT_EQ(secondHaptics->Count(), 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeContext.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "shared/save/SaveTestSupport.h"
 #include "shared/save/TestRecords.h"
@@ -221,12 +222,12 @@ TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndReportsTheError
 
 TEST(DataContainerLocation, TheDefaultContainerKeepsItsFilesInSavesUnderThePersistentDataFolder) {
   SaveTestSupport::TempFolder temp;
+  Engine::RuntimeContext runtime;
   Engine::PersistentDataPath::SetOverride(temp.Path());
   EXPECT_EQ(DataContainer::SaveLocation(), temp.Path() / "Saves");
   {
     DataContainer container;
     container.RegisterSaveable(std::make_shared<SeededData>());
   }
-  Engine::PersistentDataPath::SetOverride({});
   EXPECT_EQ(ReadText(temp.Path() / "Saves" / "SeededData.sav"), DefaultText<SeededData>());
 }
