@@ -15,7 +15,6 @@ namespace QuorlinCommon::SaveSystem {
 using Engine::OrderedMap;
 using Engine::TypedJson::Field;
 using Engine::TypedJson::FieldAccess;
-using Engine::TypedJson::FieldInfo;
 using Engine::TypedJson::ReadContext;
 using Engine::TypedJson::SerializedType;
 
