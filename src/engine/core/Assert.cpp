@@ -20,8 +20,8 @@ AssertHandler& CurrentHandler() {
 }
 
 std::string Describe(const AssertFailure& f) {
-  return std::string(f.where.file_name()) + ":" + std::to_string(f.where.line()) + ": " + std::string(f.message) +
-         " (" + std::string(f.condition) + " does not hold)";
+  return std::string(f.file) + ":" + std::to_string(f.line) + ": " + std::string(f.message) + " (" +
+         std::string(f.condition) + " does not hold)";
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ AssertHandler SetAssertHandler(AssertHandler handler) {
   return previous;
 }
 
-void AssertFailed(const char* condition, const char* message, std::source_location where) {
-  const AssertFailure failure{condition, message, where};
+void AssertFailed(const char* condition, const char* message, const char* file, int line) {
+  const AssertFailure failure{condition, message, file, line};
   AssertHandler handler;
   {
     std::lock_guard lock(HandlerMutex());

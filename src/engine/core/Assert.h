@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,7 @@
 /// e.g. STICKSTRIDE_ASSERT(current_, "No engine runtime. Create an Engine::Runtime first").
 /// Bad data and failing services are not asserted: they are logged and answered with a default.
 #define STICKSTRIDE_ASSERT(condition, message) \
-  (static_cast<bool>(condition) ? void(0)      \
-                                : ::Engine::AssertFailed(#condition, message, std::source_location::current()))
+  (static_cast<bool>(condition) ? void(0) : ::Engine::AssertFailed(#condition, message, __FILE__, __LINE__))
 
 namespace Engine {
 
@@ -20,7 +18,8 @@ namespace Engine {
 struct AssertFailure {
   std::string_view condition;  // its source text
   std::string_view message;    // what the caller probably did wrong
-  std::source_location where;
+  std::string_view file;       // where it failed (std::source_location is not there for clang 14)
+  int line;
 };
 
 /// Called on a failed assertion, on the thread that failed it. It must not return: the default
@@ -32,7 +31,7 @@ using AssertHandler = std::function<void(const AssertFailure&)>;
 AssertHandler SetAssertHandler(AssertHandler handler);
 
 /// What STICKSTRIDE_ASSERT calls when its condition is false.
-[[noreturn]] void AssertFailed(const char* condition, const char* message, std::source_location where);
+[[noreturn]] void AssertFailed(const char* condition, const char* message, const char* file, int line);
 
 /// While it lives, failed assertions are recorded and thrown as an Engine::Error carrying their
 /// message, so the code under test unwinds as from any error (tests).

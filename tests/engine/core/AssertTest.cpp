@@ -13,7 +13,7 @@ namespace {
 
 struct Stopped {};  // thrown by the test handlers to leave the failed call
 
-constexpr unsigned kReadyLine = __LINE__ + 3;  // the assertion's line below
+constexpr int kReadyLine = __LINE__ + 3;  // the assertion's line below
 
 bool Ready(int value) {
   STICKSTRIDE_ASSERT(value > 2, "Ready was asked before the value was set: call Set first");
@@ -44,8 +44,8 @@ TEST(AssertTest, ABrokenOneTellsTheHandlerWhatTheCallerDidWrongAndWhere) {
   SetAssertHandler(std::move(previous));
   EXPECT_EQ(condition, "value > 2");
   EXPECT_EQ(message, "Ready was asked before the value was set: call Set first");
-  EXPECT_NE(std::string(heard.where.file_name()).find("AssertTest.cpp"), std::string::npos);
-  EXPECT_EQ(heard.where.line(), kReadyLine);
+  EXPECT_NE(std::string(heard.file).find("AssertTest.cpp"), std::string::npos);
+  EXPECT_EQ(heard.line, kReadyLine);
 }
 
 TEST(AssertTest, ACaptureRecordsTheMessageAndUnwindsAsAnError) {
