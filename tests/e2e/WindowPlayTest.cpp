@@ -214,8 +214,10 @@ TEST(WindowPlay, WithoutADisplayPlayingIsRefusedAndScreenshotsAreDrawnOffscreen)
   int unused = 90;
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused)) || fs::exists("/tmp/.X" + std::to_string(unused) + "-lock"))
     ++unused;
+  std::string display = ":";
+  display += std::to_string(unused);  // appended: g++ 12 warns falsely (-Wrestrict) on ":" + std::string
   ChildProcess unanswered({kProgram.string(), "--data-dir", folder.path().string()},
-                          ProgramEnvironment({{"DISPLAY", ":" + std::to_string(unused)}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}),
+                          ProgramEnvironment({{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}),
                           log.string());
   EXPECT_EQ(unanswered.Wait(20s), 2) << ReadAll(log);
   EXPECT_NE(ReadAll(log).find("No display answers at DISPLAY=\":" + std::to_string(unused)), std::string::npos) << ReadAll(log);
