@@ -187,7 +187,10 @@ TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
       newest = std::max(newest, *found);
       (*found == allowed[0] ? sawOld : sawNew) = true;
     }
-    for (const std::string& name : SaveTestSupport::FolderNames(folder)) {
+    // A kill during the very first start-up may come before the folder exists.
+    const std::vector<std::string> names =
+        std::filesystem::exists(folder) ? SaveTestSupport::FolderNames(folder) : std::vector<std::string>{};
+    for (const std::string& name : names) {
       ASSERT_EQ(name.find(".corrupt"), std::string::npos) << "a start found a torn file, kill " << kill;
       if (name.find(".tmp-") != std::string::npos) ++killsLeavingATemporary;
     }
