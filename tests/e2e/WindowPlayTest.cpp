@@ -75,11 +75,27 @@ class Xvfb {
   std::string display_;
 };
 
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& tag)
+      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 // The runner's x where level 1 puts it, from the level itself (a headless look at one frame).
 double SpawnX() {
   double x = 0.0;
+  const TempFolder saves("spawn");
   App::HeadlessOptions options;
   options.assetsRoot = kAssets;
+  options.dataDir = saves.path();
   options.level = 0;
   options.quitAfter = 1.0 / 60.0;
   options.afterFrame = [&](Game::Levels::LevelController* level) {
@@ -109,20 +125,6 @@ bool WaitForFile(const fs::path& file, std::chrono::milliseconds deadline) {
   }
   return true;
 }
-
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& tag)
-      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   auto xvfb = E2e::FindOnPath("Xvfb");
