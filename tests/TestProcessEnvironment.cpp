@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,13 +23,20 @@ namespace {
   return true;
 }();
 
+// A test program another one started (a death test's re-run of itself) shares its parent's home
+// and leaves it to the parent to remove.
 class TemporaryHome {
  public:
   TemporaryHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stickstride-test-home-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ::abort();  // no test may run with the real home
-    path_ = pattern;
-    owner_ = ::getpid();
+    if (const char* inherited = std::getenv(kVariable); inherited && std::filesystem::is_directory(inherited)) {
+      path_ = inherited;
+    } else {
+      std::string pattern = (std::filesystem::temp_directory_path() / "stickstride-test-home-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) ::abort();  // no test may run with the real home
+      path_ = pattern;
+      owner_ = ::getpid();
+      setenv(kVariable, path_.c_str(), 1);
+    }
     setenv("HOME", path_.c_str(), 1);
     setenv("XDG_DATA_HOME", (path_ / ".local" / "share").c_str(), 1);
   }
@@ -41,8 +49,9 @@ class TemporaryHome {
   TemporaryHome& operator=(const TemporaryHome&) = delete;
 
  private:
+  static constexpr const char* kVariable = "STICKSTRIDE_TEST_HOME";
   std::filesystem::path path_;
-  pid_t owner_ = 0;
+  pid_t owner_ = -1;
 };
 
 const TemporaryHome kTemporaryHome;
