@@ -232,4 +232,40 @@ TEST(WindowPlay, WithoutADisplayPlayingIsRefusedAndScreenshotsAreDrawnOffscreen)
   EXPECT_TRUE(fs::exists(shot)) << ReadAll(log);
 }
 
+// What a headless run prints to standard error: a run that waits for a press that will never
+// come says so, and each haptic pulse shows only when debug lines are asked for.
+TEST(HeadlessProgram, StandardErrorCarriesHapticPulsesOnlyWhenAskedAndSaysWhenNobodyPresses) {
+  const std::string replay = (kAssets / "replays" / "level1-win.json").string();
+  const struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    bool pulses;
+    bool waitsForAPress;
+  } cases[] = {
+      {"a replay", {"--replay", replay}, {}, false, false},
+      {"a replay, --verbose", {"--replay", replay, "--verbose"}, {}, true, false},
+      {"a replay, STICKSTRIDE_LOG=debug", {"--replay", replay}, {{"STICKSTRIDE_LOG", "debug"}}, true, false},
+      {"no replay", {}, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder("stderr");
+    const fs::path log = folder.path() / "program.log";
+    std::vector<std::string> argv = {kProgram.string(), "--headless", "--level", "0", "--quit-after", "6",
+                                     "--data-dir", folder.path().string()};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::map<std::string, std::string> env = {{"STICKSTRIDE_LOG", ""}};
+    for (const auto& [name, value] : c.env) env[name] = value;
+    ChildProcess run(argv, ProgramEnvironment(env), log.string());
+    ASSERT_EQ(run.Wait(60s), 0) << ReadAll(log);
+    const std::string printed = ReadAll(log);
+    EXPECT_EQ(printed.find("[debug] [haptics] Haptic pulse: ") != std::string::npos, c.pulses) << printed;
+    EXPECT_EQ(printed.find("No replay: nobody presses, so the level waits for a press until --quit-after (6 s)") !=
+                  std::string::npos,
+              c.waitsForAPress)
+        << printed;
+  }
+}
+
 }  // namespace
