@@ -9,6 +9,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "app/windowed/WindowedGame.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/window/Window.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   App::CommandLineResult parsed = App::ParseCommandLine(args);
   if (!parsed.ok()) return Refuse(parsed.error);
   const App::CommandLine& options = parsed.options;
+  if (options.verbose) Engine::Log::SetMinimumLevel(Engine::LogLevel::Debug);
   if (options.help) {
     std::fputs(App::UsageText().c_str(), stdout);
     return 0;

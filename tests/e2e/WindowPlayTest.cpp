@@ -75,11 +75,27 @@ class Xvfb {
   std::string display_;
 };
 
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& tag)
+      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 // The runner's x where level 1 puts it, from the level itself (a headless look at one frame).
 double SpawnX() {
   double x = 0.0;
+  const TempFolder saves("spawn");
   App::HeadlessOptions options;
   options.assetsRoot = kAssets;
+  options.dataDir = saves.path();
   options.level = 0;
   options.quitAfter = 1.0 / 60.0;
   options.afterFrame = [&](Game::Levels::LevelController* level) {
@@ -109,20 +125,6 @@ bool WaitForFile(const fs::path& file, std::chrono::milliseconds deadline) {
   }
   return true;
 }
-
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& tag)
-      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
   auto xvfb = E2e::FindOnPath("Xvfb");
@@ -228,6 +230,42 @@ TEST(WindowPlay, WithoutADisplayPlayingIsRefusedAndScreenshotsAreDrawnOffscreen)
                         env, log.string());
   EXPECT_EQ(pictured.Wait(30s), 0) << ReadAll(log);
   EXPECT_TRUE(fs::exists(shot)) << ReadAll(log);
+}
+
+// What a headless run prints to standard error: a run that waits for a press that will never
+// come says so, and each haptic pulse shows only when debug lines are asked for.
+TEST(HeadlessProgram, StandardErrorCarriesHapticPulsesOnlyWhenAskedAndSaysWhenNobodyPresses) {
+  const std::string replay = (kAssets / "replays" / "level1-win.json").string();
+  const struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    bool pulses;
+    bool waitsForAPress;
+  } cases[] = {
+      {"a replay", {"--replay", replay}, {}, false, false},
+      {"a replay, --verbose", {"--replay", replay, "--verbose"}, {}, true, false},
+      {"a replay, STICKSTRIDE_LOG=debug", {"--replay", replay}, {{"STICKSTRIDE_LOG", "debug"}}, true, false},
+      {"no replay", {}, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder("stderr");
+    const fs::path log = folder.path() / "program.log";
+    std::vector<std::string> argv = {kProgram.string(), "--headless", "--level", "0", "--quit-after", "6",
+                                     "--data-dir", folder.path().string()};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::map<std::string, std::string> env = {{"STICKSTRIDE_LOG", ""}};
+    for (const auto& [name, value] : c.env) env[name] = value;
+    ChildProcess run(argv, ProgramEnvironment(env), log.string());
+    ASSERT_EQ(run.Wait(60s), 0) << ReadAll(log);
+    const std::string printed = ReadAll(log);
+    EXPECT_EQ(printed.find("[debug] [haptics] Haptic pulse: ") != std::string::npos, c.pulses) << printed;
+    EXPECT_EQ(printed.find("No replay: nobody presses, so the level waits for a press until --quit-after (6 s)") !=
+                  std::string::npos,
+              c.waitsForAPress)
+        << printed;
+  }
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       result.options.headless = true;
       continue;
     }
+    if (arg == "--verbose") {
+      result.options.verbose = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       result.options.help = true;
       continue;
@@ -122,7 +126,9 @@ std::string UsageText() {
          "  --report FILE|-          write a JSON report of the run (- for standard output)\n"
          "  --quit-after SECONDS     stop after this much game time\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
-         "  --window WxH             window size in pixels (default 540x960)\n";
+         "  --window WxH             window size in pixels (default 540x960)\n"
+         "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
+         "                           STICKSTRIDE_LOG=debug does the same\n";
 }
 
 }  // namespace App

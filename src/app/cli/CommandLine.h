@@ -24,6 +24,7 @@ struct CommandLine {
   int windowWidth = 540;
   int windowHeight = 960;
   bool help = false;
+  bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
 };
 
 /// Outcome of parsing: the options, or the reason they were refused.

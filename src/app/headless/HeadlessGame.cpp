@@ -1,9 +1,11 @@
 #include "app/headless/HeadlessGame.h"
 
 #include <memory>
+#include <sstream>
 
 #include "app/run/GameRun.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
@@ -30,6 +32,11 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     input.SetSource(options.pointer);
   else
     input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
+  if (!options.replay && !options.pointer) {  // otherwise the run looks hung
+    std::ostringstream text;
+    text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
+    Engine::Log::Info("app", text.str());
+  }
   run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level);
 }
 

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 namespace Engine {
@@ -19,13 +20,23 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
-std::atomic<int> minimumLevel{0};
+// A function's static, so a message logged while other files' statics start still sees the level
+// the environment asks for.
+std::atomic<int>& MinimumLevelSetting() {
+  static std::atomic<int> level{[] {
+    const char* name = std::getenv(Log::ENVIRONMENT_VARIABLE);
+    const std::optional<LogLevel> named = Log::LevelNamed(name ? name : "");
+    return static_cast<int>(named.value_or(LogLevel::Info));
+  }()};
+  return level;
+}
 
 void DefaultSink(LogLevel level, std::string_view tag, std::string_view text) {
   static auto logger = spdlog::stderr_color_mt("stickstride");
-  static bool configured = (logger->set_pattern("[%l] %v"), true);
+  static bool configured = (logger->set_pattern("[%l] %v"), logger->set_level(spdlog::level::debug), true);
   (void)configured;
   switch (level) {
+    case LogLevel::Debug: logger->debug("[{}] {}", tag, text); break;
     case LogLevel::Info: logger->info("[{}] {}", tag, text); break;
     case LogLevel::Warning: logger->warn("[{}] {}", tag, text); break;
     case LogLevel::Error: logger->error("[{}] {}", tag, text); break;
@@ -35,7 +46,7 @@ void DefaultSink(LogLevel level, std::string_view tag, std::string_view text) {
 }  // namespace
 
 void Log::Write(LogLevel level, LogTag tag, std::string_view text) {
-  if (static_cast<int>(level) < minimumLevel.load()) return;
+  if (static_cast<int>(level) < MinimumLevelSetting().load()) return;
   std::lock_guard lock(SinkMutex());
   if (CurrentSink()) {
     CurrentSink()(level, tag.name(), text);
@@ -51,14 +62,25 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+void Log::SetMinimumLevel(LogLevel level) { MinimumLevelSetting().store(static_cast<int>(level)); }
+
+LogLevel Log::MinimumLevel() { return static_cast<LogLevel>(MinimumLevelSetting().load()); }
+
+std::optional<LogLevel> Log::LevelNamed(std::string_view name) {
+  if (name == "debug") return LogLevel::Debug;
+  if (name == "info") return LogLevel::Info;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "error") return LogLevel::Error;
+  return std::nullopt;
+}
 
 struct LogCapture::State {
   mutable std::mutex mutex;
   std::vector<Line> lines;
 };
 
-LogCapture::LogCapture() : state_(std::make_shared<State>()) {
+LogCapture::LogCapture() : state_(std::make_shared<State>()), previousLevel_(Log::MinimumLevel()) {
+  Log::SetMinimumLevel(LogLevel::Debug);
   auto state = state_;
   previous_ = Log::SetSink([state](LogLevel level, std::string_view tag, std::string_view text) {
     std::lock_guard lock(state->mutex);
@@ -66,7 +88,10 @@ LogCapture::LogCapture() : state_(std::make_shared<State>()) {
   });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::SetSink(std::move(previous_));
+  Log::SetMinimumLevel(previousLevel_);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
   std::lock_guard lock(state_->mutex);

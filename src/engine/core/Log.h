@@ -2,13 +2,16 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug is what nobody asked to see (a desktop stand-in for a phone's buzz): off unless the
+/// program is asked for it (--verbose, or STICKSTRIDE_LOG=debug).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The short name of the area a message comes from ("physics", "save", "player"), given apart
 /// from the text so that a sink can print or filter it. Made only from a string literal of 1 to
@@ -27,13 +30,14 @@ class LogTag {
   std::string_view name_;
 };
 
-/// The engine's log with three levels. Each message carries its area's tag; messages go to a
+/// The engine's log with four levels. Each message carries its area's tag; messages go to a
 /// replaceable sink (stderr by default, as "[warning] [save] text"), so tests can capture and
 /// assert on them. Safe to call from any thread.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view tag, std::string_view text)>;
 
+  static void Debug(LogTag tag, std::string_view text) { Write(LogLevel::Debug, tag, text); }
   static void Info(LogTag tag, std::string_view text) { Write(LogLevel::Info, tag, text); }
   static void Warning(LogTag tag, std::string_view text) { Write(LogLevel::Warning, tag, text); }
   static void Error(LogTag tag, std::string_view text) { Write(LogLevel::Error, tag, text); }
@@ -41,11 +45,16 @@ class Log {
 
   /// Replaces the sink and returns the previous one; an empty sink restores the default.
   static Sink SetSink(Sink sink);
-  /// Messages below this level are dropped (Info by default).
+  /// Messages below this level are dropped. The default is Info, or the level the variable
+  /// STICKSTRIDE_LOG names ("debug", "info", "warning", "error") when the program starts.
   static void SetMinimumLevel(LogLevel level);
+  static LogLevel MinimumLevel();
+  /// The level a name such as "debug" or "warning" stands for; nothing for an unknown name.
+  static std::optional<LogLevel> LevelNamed(std::string_view name);
+  static constexpr const char* ENVIRONMENT_VARIABLE = "STICKSTRIDE_LOG";
 };
 
-/// Captures everything logged while it lives (tests).
+/// Captures everything logged while it lives, Debug lines too (tests).
 class LogCapture {
  public:
   struct Line {
@@ -67,6 +76,7 @@ class LogCapture {
   struct State;
   std::shared_ptr<State> state_;
   Log::Sink previous_;
+  LogLevel previousLevel_;
 };
 
 }  // namespace Engine

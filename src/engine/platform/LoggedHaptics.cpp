@@ -7,7 +7,7 @@
 namespace Engine {
 
 void LoggedHaptics::Play(HapticTypes type) {
-  Log::Info("haptics", "Haptic pulse: " + std::string(HapticTypeName(type)));
+  Log::Debug("haptics", "Haptic pulse: " + std::string(HapticTypeName(type)));
 }
 
 }  // namespace Engine

@@ -3,7 +3,8 @@
 
 namespace Engine {
 
-/// Desktop haptics: a phone buzz becomes an information line, "Haptic pulse: LightImpact".
+/// Desktop haptics: a phone buzz becomes a debug line, "Haptic pulse: LightImpact", shown only
+/// when the log is asked for debug lines (a level run buzzes hundreds of times).
 class LoggedHaptics final : public IHaptics {
  public:
   void Play(HapticTypes type) override;

@@ -7,7 +7,7 @@ using App::ParseCommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = ParseCommandLine({"--headless", "--level", "3", "--data-dir", "/tmp/d", "--replay", "in.json",
                              "--record", "out.json", "--report", "-", "--quit-after", "12.5", "--screenshot",
-                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280"});
+                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -22,6 +22,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.screenshots[1].file, "b.png");
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_TRUE(o.verbose);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
 }
 
 TEST(CommandLine, RefusesBadInputNamingTheFlag) {
@@ -41,6 +43,8 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--window", "540"}, "WIDTHxHEIGHT"},
       {{"--window", "10x10"}, "WIDTHxHEIGHT"},
       {{"--data-dir", ""}, "needs a folder"},
+      {{"--verbose", "yes"}, "unknown option: yes"},
+      {{"--verbose=1"}, "unknown option: --verbose=1"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -45,3 +45,37 @@ TEST(LogTest, MessagesBelowTheMinimumLevelAreDropped) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "kept");
 }
+
+// Debug lines (what nobody asked to see) are off unless the level is lowered; a capture sees them.
+TEST(LogTest, DebugLinesAreDroppedAtTheDefaultLevelButACaptureSeesThemAndThenRestoresTheLevel) {
+  ASSERT_EQ(Log::MinimumLevel(), LogLevel::Info) << "the tests run without " << Log::ENVIRONMENT_VARIABLE;
+  testing::internal::CaptureStderr();
+  Log::Debug("haptics", "Haptic pulse: LightImpact");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  {
+    LogCapture log;
+    Log::Debug("haptics", "Haptic pulse: Success");
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Haptic pulse: Success"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Haptic pulse"));
+  }
+  EXPECT_EQ(Log::MinimumLevel(), LogLevel::Info);
+  Log::SetMinimumLevel(LogLevel::Debug);  // what --verbose does
+  testing::internal::CaptureStderr();
+  Log::Debug("haptics", "Haptic pulse: Failure");
+  const std::string printed = testing::internal::GetCapturedStderr();
+  Log::SetMinimumLevel(LogLevel::Info);
+  EXPECT_EQ(printed, "[debug] [haptics] Haptic pulse: Failure\n");
+}
+
+TEST(LogTest, TheLevelsAreNamedInLowerCaseAndNothingElseNamesOne) {
+  const struct {
+    const char* name;
+    std::optional<LogLevel> level;
+  } cases[] = {{"debug", LogLevel::Debug},  {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
+               {"error", LogLevel::Error},  {"DEBUG", std::nullopt}, {"verbose", std::nullopt},
+               {"", std::nullopt},          {"debug ", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Log::LevelNamed(c.name), c.level);
+  }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,6 +38,11 @@ class PersistentDataPathTest : public ::testing::Test {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& root) {
+  const auto relative = std::filesystem::weakly_canonical(path).lexically_relative(std::filesystem::weakly_canonical(root));
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 TEST_F(PersistentDataPathTest, TheSetterWinsOverTheEnvironmentWhichWinsOverSdl) {
@@ -54,4 +61,19 @@ TEST_F(PersistentDataPathTest, TheSetterWinsOverTheEnvironmentWhichWinsOverSdl) 
   EXPECT_EQ(PersistentDataPath::Get(), temp_ / "flag");
   PersistentDataPath::SetOverride({});
   EXPECT_EQ(PersistentDataPath::Get(), temp_ / "env");
+}
+
+// Every test program starts in a temporary home, so a run that names no folder cannot reach the
+// player's own saves.
+TEST_F(PersistentDataPathTest, WithoutAFolderGivenATestKeepsItsDataInATemporaryHomeNotThePlayersOwn) {
+  ::unsetenv("STICKSTRIDE_DATA_DIR");
+  const std::filesystem::path folder = PersistentDataPath::Get();
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  EXPECT_TRUE(IsUnder(folder, temp)) << folder;
+  ASSERT_NE(std::getenv("HOME"), nullptr);
+  EXPECT_TRUE(IsUnder(folder, std::getenv("HOME"))) << folder;
+  const passwd* user = ::getpwuid(::getuid());
+  if (user != nullptr && user->pw_dir != nullptr && !IsUnder(temp, user->pw_dir)) {
+    EXPECT_FALSE(IsUnder(folder, user->pw_dir)) << folder << " is in the player's home " << user->pw_dir;
+  }
 }

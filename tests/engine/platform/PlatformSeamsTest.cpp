@@ -25,18 +25,18 @@ TEST(Haptics, TheDesktopBackEndLogsEachPulseUntilAnotherIsInstalled) {
   RuntimeContext runtime;
   LogCapture log;
   Haptics::Play(HapticTypes::LightImpact);
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: LightImpact"));
+  EXPECT_TRUE(log.Contains(LogLevel::Debug, "Haptic pulse: LightImpact"));
 
   auto counting = std::make_shared<CountingHaptics>();
   Haptics::SetBackEnd(counting);
   Haptics::Play(HapticTypes::HeavyImpact);
   Haptics::Play(HapticTypes::HeavyImpact);
   EXPECT_EQ(counting->Count(HapticTypes::HeavyImpact), 2);
-  EXPECT_EQ(log.Count(LogLevel::Info), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug), 1);
 
   Haptics::SetBackEnd(nullptr);  // back to the desktop default
   Haptics::Play(HapticTypes::Success);
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Haptic pulse: Success"));
+  EXPECT_TRUE(log.Contains(LogLevel::Debug, "Haptic pulse: Success"));
   EXPECT_EQ(counting->Count(), 2);
 }
 
