@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
+
+#include "engine/core/PrintableText.h"
 
 namespace Engine {
 namespace {
@@ -21,7 +24,9 @@ Log::Sink& CurrentSink() {
 
 std::atomic<int> minimumLevel{0};
 
-void DefaultSink(LogLevel level, std::string_view tag, std::string_view text) {
+// Texts may quote designer files and saves; a damaged one must not reach the terminal raw.
+void DefaultSink(LogLevel level, std::string_view tag, std::string_view raw) {
+  const std::string text = PrintableText::Escape(raw);
   static auto logger = spdlog::stderr_color_mt("stickstride");
   static bool configured = (logger->set_pattern("[%l] %v"), true);
   (void)configured;
