@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/OutsideFile.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonParser.h"
@@ -62,11 +62,9 @@ Route Route::Parse(std::string_view text, const std::string& file) {
 }
 
 Route Route::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Engine::DataError(file, "", "a readable route file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file);
+  Engine::OutsideFile::Result read = Engine::OutsideFile::Read(file, kMaxFileBytes, Engine::OutsideFile::Pipes::Allowed);
+  if (!read) throw Engine::DataError(file, "", "a readable route file (" + read.problem + ")");
+  return Parse(read.text, file);
 }
 
 float Route::TargetX(float z) const {

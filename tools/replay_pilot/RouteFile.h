@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,9 @@ namespace Tools {
 /// `path` holds [z, x] points (x between them is interpolated, held beyond the ends); `level` is
 /// the level's number as players count it (1 is the first).
 struct Route {
+  /// A route is a few lines; anything near this is not one.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
   int level = 1;
   std::vector<std::pair<float, float>> path{{0.0f, 0.0f}};
   std::vector<float> presses;
@@ -20,7 +24,8 @@ struct Route {
 
   /// Reads and checks a route; a fault is raised as Engine::DataError naming `file` and the place.
   static Route Parse(std::string_view text, const std::string& file);
-  /// Parse of the file's text; an unreadable file is a DataError too.
+  /// Parse of the file's text (a regular file or a pipe, at most kMaxFileBytes); a file that
+  /// cannot be read so is a DataError too.
   static Route Load(const std::string& file);
   /// The wanted x across the track at `z`.
   float TargetX(float z) const;

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+
+#include "engine/core/PrintableText.h"
 
 namespace Engine {
 namespace {
@@ -31,7 +34,9 @@ std::atomic<int>& MinimumLevelSetting() {
   return level;
 }
 
-void DefaultSink(LogLevel level, std::string_view tag, std::string_view text) {
+// Texts may quote designer files and saves; a damaged one must not reach the terminal raw.
+void DefaultSink(LogLevel level, std::string_view tag, std::string_view raw) {
+  const std::string text = PrintableText::Escape(raw);
   static auto logger = spdlog::stderr_color_mt("stickstride");
   static bool configured = (logger->set_pattern("[%l] %v"), logger->set_level(spdlog::level::debug), true);
   (void)configured;

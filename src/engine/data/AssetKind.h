@@ -27,7 +27,10 @@ struct AssetKind {
 };
 
 /// Settings records (data assets): one JSON object of fields in settings/. Fields the file leaves
-/// out keep the record's initial values.
+/// out keep the record's initial values. A record that must hold more than each field alone
+/// says (a list that must not be empty, a field the file must give) offers
+/// `static void Check(const T& record, const DataNode& root)`, run once the fields are applied,
+/// which raises a DataError at the place at fault.
 template <DescribedRecord T>
 requires(!std::is_const_v<T>) struct AssetKind<T> {
   static std::string What() { return "settings record"; }
@@ -37,6 +40,7 @@ requires(!std::is_const_v<T>) struct AssetKind<T> {
     FieldsOf<T>()
         .Read(root, context, detail::RecordDisplayName(std::type_index(typeid(T))))
         .ApplyTo(*record, LinkContext{});
+    if constexpr (requires(const T& r) { T::Check(r, root); }) T::Check(*record, root);
     return record;
   }
 };

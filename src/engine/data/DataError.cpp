@@ -1,5 +1,7 @@
 #include "engine/data/DataError.h"
 
+#include "engine/core/PrintableText.h"
+
 namespace Engine {
 
 DataError::DataError(std::string file, std::string path, std::string expected, std::vector<std::string> trail)
@@ -21,7 +23,7 @@ std::string DataError::Compose(const std::string& file, const std::string& path,
   if (!path.empty()) text += path + ": ";
   text += "expected " + expected;
   for (const std::string& step : trail) text += " (reached from " + step + ")";
-  return text;
+  return PrintableText::Escape(text);  // keys, values and names may hold any bytes of a damaged file
 }
 
 }  // namespace Engine

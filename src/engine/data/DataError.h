@@ -10,7 +10,8 @@ namespace Engine {
 /// "/children/2/components/0/fields/speed"; empty for the whole document or when the place is
 /// unknown) and what was expected there. Its text reads
 /// "templates/Player.json: /children/2/components/0/fields/speed: expected a number", followed by
-/// the chain of references that led to the file, if any.
+/// the chain of references that led to the file, if any. Bytes that are not printable UTF-8
+/// appear in the text as "\xNN" (the parts keep them as they were).
 class DataError : public Error {
  public:
   DataError(std::string file, std::string path, std::string expected, std::vector<std::string> trail = {});

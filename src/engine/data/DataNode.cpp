@@ -2,6 +2,7 @@
 
 #include "engine/data/DataError.h"
 #include "engine/core/JsonPointer.h"
+#include "engine/core/PrintableText.h"
 
 namespace Engine {
 
@@ -55,10 +56,10 @@ std::string DataNode::Quote(std::string_view text) {
   constexpr std::size_t kLimit = 60;
   // Appended, not "\"" + std::string(...): g++ 12 warns falsely (-Wrestrict) on that form.
   std::string quoted(1, '"');
-  if (text.size() <= kLimit) return quoted.append(text).append(1, '"');
+  if (text.size() <= kLimit) return quoted.append(PrintableText::Escape(text)).append(1, '"');
   std::size_t cut = kLimit;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters only
-  return quoted.append(text.substr(0, cut)).append("...\"");
+  return quoted.append(PrintableText::Escape(text.substr(0, cut))).append("...\"");
 }
 
 }  // namespace Engine

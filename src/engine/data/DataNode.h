@@ -55,7 +55,8 @@ class DataNode {
   /// True for the keys of notes designers may add to any object: starting with "//" or "$"
   /// (as in the animation files), they are skipped by every reader.
   static bool IsComment(std::string_view key) { return key.substr(0, 2) == "//" || key.substr(0, 1) == "$"; }
-  /// A designer text as error texts quote it: in double quotes, cut after 60 characters.
+  /// A designer text as error texts quote it: in double quotes, cut after 60 characters, with
+  /// bytes that are not printable UTF-8 escaped ("\xff").
   static std::string Quote(std::string_view text);
 
  private:

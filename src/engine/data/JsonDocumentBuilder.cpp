@@ -1,26 +1,31 @@
 #include "engine/data/JsonDocumentBuilder.h"
 
 #include "engine/core/JsonPointer.h"
+#include "engine/core/PrintableText.h"
 
 namespace Engine {
 
 bool JsonDocumentBuilder::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-  fault_ = {JsonFault::Kind::Syntax, error.what(), {}};
+  // The library quotes what it last read, and in a damaged file that is any byte at all.
+  fault_ = {JsonFault::Kind::Syntax, PrintableText::Escape(error.what()), {}, {}};
   return false;
 }
 
 bool JsonDocumentBuilder::Open(Json container) {
   if (frames_.size() >= static_cast<std::size_t>(JsonParser::kMaxDepth)) {
-    fault_ = {JsonFault::Kind::TooDeep, {}, Pointer()};
+    fault_ = {JsonFault::Kind::TooDeep, {}, Pointer(frames_.size()), {}};
     return false;
   }
-  frames_.push_back(Frame{Place(std::move(container)), {}, {}});
+  Json* placed = Place(std::move(container));
+  if (!placed) return false;
+  frames_.push_back(Frame{placed, {}, {}});
   return true;
 }
 
 // Stores a value where the parser stands: as the root, as the next element of the open array or
 // under the last key of the open object. The returned address stays valid while the value's
-// container is open, because nothing is added to its parent meanwhile.
+// container is open, because nothing is added to its parent meanwhile. Null when the key is a
+// repeat the reader refuses.
 Json* JsonDocumentBuilder::Place(Json value) {
   if (frames_.empty()) {
     root_ = std::move(value);
@@ -34,6 +39,10 @@ Json* JsonDocumentBuilder::Place(Json value) {
   }
   auto& members = frame.container->get_ref<Json::object_t&>();
   if (Json* earlier = FindMember(frame, members)) {
+    if (repeated_ == RepeatedMembers::Refused) {
+      fault_ = {JsonFault::Kind::RepeatedMember, {}, Pointer(frames_.size() - 1), frame.key};
+      return nullptr;
+    }
     *earlier = std::move(value);
     return earlier;
   }
@@ -54,11 +63,12 @@ Json* JsonDocumentBuilder::FindMember(Frame& frame, Json::object_t& members) {
   return found == frame.index.end() ? nullptr : &members.begin()[found->second].second;
 }
 
-// The pointer of the container about to open. In an array, every open container is already the
+// The pointer of the open container at depth `frames`: that of the innermost open one, or, given
+// every frame, of the container about to open. In an array, every open container is already the
 // last element of its parent, while the new one would come after the innermost's last.
-std::string JsonDocumentBuilder::Pointer() const {
+std::string JsonDocumentBuilder::Pointer(std::size_t frames) const {
   std::string out;
-  for (std::size_t i = 0; i < frames_.size(); ++i) {
+  for (std::size_t i = 0; i < frames; ++i) {
     const Json& container = *frames_[i].container;
     const bool innermost = i + 1 == frames_.size();
     out += '/';

@@ -13,12 +13,12 @@ namespace Engine {
 /// DOM parser it
 ///  - refuses an object or array nested deeper than JsonParser::kMaxDepth as it opens, and
 ///  - appends members without ordered_map's linear search, so an object of n members costs O(n),
-///    not O(n²); a repeated name replaces the earlier value in place (found through a hash index
-///    once an object grows large).
+///    not O(n²); a repeated name is refused or replaces the earlier value in place, as asked
+///    (found through a hash index once an object grows large).
 /// Used only inside engine/data.
 class JsonDocumentBuilder {
  public:
-  explicit JsonDocumentBuilder(Json& root) : root_(root) {}
+  JsonDocumentBuilder(Json& root, RepeatedMembers repeated) : root_(root), repeated_(repeated) {}
 
   bool null() { return Put(Json(nullptr)); }
   bool boolean(bool value) { return Put(Json(value)); }
@@ -49,10 +49,7 @@ class JsonDocumentBuilder {
     std::unordered_map<std::string, std::size_t> index;  // member name → position, for large objects
   };
 
-  bool Put(Json value) {
-    Place(std::move(value));
-    return true;
-  }
+  bool Put(Json value) { return Place(std::move(value)) != nullptr; }
   bool Open(Json container);
   bool Close() {
     frames_.pop_back();
@@ -60,9 +57,10 @@ class JsonDocumentBuilder {
   }
   Json* Place(Json value);
   Json* FindMember(Frame& frame, Json::object_t& members);
-  std::string Pointer() const;
+  std::string Pointer(std::size_t frames) const;
 
   Json& root_;
+  RepeatedMembers repeated_;
   std::vector<Frame> frames_;
   JsonFault fault_;
 };

@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Error.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/data/IAssetFiles.h"
 
 namespace Engine {
@@ -13,9 +15,11 @@ class MemoryAssetFiles final : public IAssetFiles {
   void Set(const std::string& relative, std::string text) { files_[relative] = std::move(text); }
   void Remove(const std::string& relative) { files_.erase(relative); }
 
-  std::optional<std::string> Read(const std::string& relative) const override {
+  std::optional<std::string> ReadAtMost(const std::string& relative, std::size_t maxBytes) const override {
     auto it = files_.find(relative);
     if (it == files_.end()) return std::nullopt;
+    if (it->second.size() > maxBytes)
+      throw Error("Cannot read the designer file " + relative + ": it is larger than " + OutsideFile::Size(maxBytes));
     return it->second;
   }
   std::string Describe() const override { return "memory"; }

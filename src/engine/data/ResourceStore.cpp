@@ -96,7 +96,7 @@ std::shared_ptr<void> ResourceStore::LoadErased(const Kind& kind, const std::str
     throw Error("The " + kind.what + " \"" + path + "\" refers back to itself (" + LoadingChain() + ")");
   for (const std::string& folder : kind.folders) {
     std::string file = folder + "/" + path + ".json";
-    std::optional<std::string> text = files_->Read(file);
+    std::optional<std::string> text = files_->ReadAtMost(file, kMaxJsonBytes);
     if (!text) continue;
     std::shared_ptr<void> asset = ReadFile(kind, path, file, *text);
     cache_[key] = asset;
@@ -119,7 +119,7 @@ std::shared_ptr<void> ResourceStore::ReadFile(const Kind& kind, const std::strin
 
 std::shared_ptr<const SceneDef> ResourceStore::TryLoadProject() {
   if (projectFile_.empty()) return nullptr;
-  std::optional<std::string> text = files_->Read(projectFile_);
+  std::optional<std::string> text = files_->ReadAtMost(projectFile_, kMaxJsonBytes);
   if (!text) return nullptr;
   Json json = JsonParser::Parse(*text, projectFile_);
   ReadContext context(*this);

@@ -29,6 +29,9 @@ class InstallerRegistry;
 /// DataError naming the file, the JSON path and what was expected. Frame thread only.
 class ResourceStore {
  public:
+  /// The largest designer JSON file read: the biggest level is a few KiB.
+  static constexpr std::size_t kMaxJsonBytes = std::size_t{4} << 20;
+
   /// Reads from `files`, or from the folder DefaultRoot() names when `files` is null. The
   /// component registry (and the installer registry, once set) must outlive the store.
   explicit ResourceStore(const ComponentRegistry& components, std::shared_ptr<const IAssetFiles> files = nullptr);

@@ -1,9 +1,8 @@
 #include "engine/input/ReplayFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/OutsideFile.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonParser.h"
@@ -83,11 +82,9 @@ ReplayFile ReplayFile::Parse(std::string_view text, const std::string& file) {
 }
 
 ReplayFile ReplayFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path, "", "a readable replay file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  OutsideFile::Result file = OutsideFile::Read(path, kMaxFileBytes, OutsideFile::Pipes::Allowed);
+  if (!file) throw DataError(path, "", "a readable replay file (" + file.problem + ")");
+  return Parse(file.text, path);
 }
 
 std::string ReplayFile::ToJson() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct PointerEvent {
 struct ReplayFile {
   static constexpr int kVersion = 1;
   static constexpr int kFrameRate = 60;
+  /// An hour of play recorded frame by frame stays far below this.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
   int screenWidth = 540;
   int screenHeight = 960;
@@ -32,7 +35,8 @@ struct ReplayFile {
 
   /// Reads and checks a replay; faults are raised as DataError naming `file` and the JSON path.
   static ReplayFile Parse(std::string_view text, const std::string& file);
-  /// Reads a replay file from disk; a missing or unreadable file is a DataError too.
+  /// Reads a replay file from disk, or from a pipe; a missing or unreadable file, one that is
+  /// neither a regular file nor a pipe, or one larger than kMaxFileBytes is a DataError too.
   static ReplayFile Load(const std::string& path);
   /// The replay in its file format.
   std::string ToJson() const;

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/data/AssetRef.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/Fields.h"
 #include "engine/data/TemplateDef.h"
 
@@ -33,11 +36,25 @@ struct PlayerSettings {
         .Field("CameraDeadScale", &PlayerSettings::CameraDeadScale)
         .Field("CameraOffsetPerScaleUnit", &PlayerSettings::CameraOffsetPerScaleUnit)
         .Field("RoofJumpForce", &PlayerSettings::RoofJumpForce)
-        .Field("JumpDuration", &PlayerSettings::JumpDuration)
-        .Field("StickJumpCurve", &PlayerSettings::StickJumpCurve)
+        // A vault runs until the runner lands: a duration or a curve that never brings the runner
+        // down would leave every level with a vault in it unending.
+        .Setter<float>(
+            "JumpDuration", [](PlayerSettings& s, float value) { s.JumpDuration = value; }, JumpDurationFault)
+        .Setter<Engine::AnimationCurve>(
+            "StickJumpCurve",
+            [](PlayerSettings& s, const Engine::AnimationCurve& curve) { s.StickJumpCurve = curve; },
+            StickJumpCurveFault)
         .Field("PlayerPrefab", &PlayerSettings::PlayerPrefab)
         .Field("DropStickPref", &PlayerSettings::DropStickPref);
   }
+  /// Refuses a file that leaves the vault's curve out: the record's own curve has no keys.
+  static void Check(const PlayerSettings& record, const Engine::DataNode& root);
+
+  /// What a vault's duration must be ("" when `seconds` will do): more than 0, at most a minute.
+  static std::string JumpDurationFault(float seconds);
+  /// What the vault's curve must be ("" when `curve` will do): keys with finite numbers, reaching
+  /// normalised time 1, ending higher than it starts (so the stick turns the runner forward).
+  static std::string StickJumpCurveFault(const Engine::AnimationCurve& curve);
 };
 
 }  // namespace Game::Settings

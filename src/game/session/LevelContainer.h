@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/data/AssetRef.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/Fields.h"
 #include "engine/data/TemplateDef.h"
 
@@ -13,6 +15,12 @@ struct LevelContainer {
   std::vector<Engine::AssetRef<const Engine::TemplateDef>> Levels;
 
   static void Describe(Engine::Fields<LevelContainer>& f) { f.Field("Levels", &LevelContainer::Levels); }
+  /// Refuses a file with no levels: the game would have nothing to build.
+  static void Check(const LevelContainer& record, const Engine::DataNode& root) {
+    if (!record.Levels.empty()) return;
+    std::optional<Engine::DataNode> levels = root.Find("Levels");
+    (levels ? *levels : root).Fail("a \"Levels\" array of at least one level template (the LevelContainer has no levels)");
+  }
 };
 
 }  // namespace Game::Data

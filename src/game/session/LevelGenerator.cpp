@@ -1,12 +1,14 @@
 #include "game/session/LevelGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Error.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/di/Container.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/player/camera/CameraFollower.h"
@@ -53,6 +55,26 @@ std::string MissingPart(const LevelView* view) {
   return {};
 }
 
+// The runner is made at the spawn point and runs on what lies under it; with no ground there it
+// would stand idle in the air or fall for ever. Ground is a solid collider of the ground layer
+// within half a unit of the spawn point, looked for straight down.
+constexpr std::uint32_t kGroundMask = 256;  // layer 8
+constexpr float kGroundReach = 0.5f;
+
+bool StandsOnGround(const Engine::Transform& spawn) {
+  const Engine::Vector3 above = spawn.position() + Engine::Vector3::up * kGroundReach;
+  return Engine::Physics::Raycast(above, Engine::Vector3::down, 2.0f * kGroundReach, Engine::LayerMask(kGroundMask),
+                                  Engine::QueryTriggerInteraction::Ignore);
+}
+
+// Where the level's file names its spawn point: the LevelView's field on the root.
+std::string SpawnPointPlace(const Engine::TemplateDef& level) {
+  const auto& components = level.root.components;
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (components[i].type->IsA<LevelView>()) return "/components/" + std::to_string(i) + "/fields/PlayerSpawnPoint";
+  return {};
+}
+
 }  // namespace
 
 LevelGenerator::LevelGenerator(Data::LevelContainer& levelContainer, Engine::Di::Container& container)
@@ -76,6 +98,12 @@ std::unique_ptr<LevelController> LevelGenerator::Generate(int levelNumber) {
   if (std::string missing = MissingPart(view); !missing.empty()) {
     Engine::Destroy(&root);
     throw Engine::DataError(level->file, "", missing);
+  }
+  if (!StandsOnGround(*view->PlayerSpawnPoint)) {
+    Engine::Destroy(&root);
+    throw Engine::DataError(level->file, SpawnPointPlace(*level),
+                            "a spawn point standing on the ground (there is no solid collider of layer 8 within "
+                            "0.5 units under \"" + view->PlayerSpawnPoint->gameObject().name() + "\")");
   }
   return container.Instantiate<LevelController>(*view);
 }

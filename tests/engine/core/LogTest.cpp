@@ -31,9 +31,11 @@ TEST(LogTest, TheDefaultSinkPrintsTheLevelTheTagAndTheText) {
   testing::internal::CaptureStderr();
   Log::Info("render", "Screenshot a.png (540x960)");
   Log::Warning("player", "no piece");
+  Log::Error("save", "UserData.sav: \"co\xffins\x1b[2J\"");  // a damaged file reaches the terminal escaped
   const std::string printed = testing::internal::GetCapturedStderr();
   EXPECT_NE(printed.find("[info] [render] Screenshot a.png (540x960)\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("[warning] [player] no piece\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("[error] [save] UserData.sav: \"co\\xffins\\x1b[2J\"\n"), std::string::npos) << printed;
 }
 
 TEST(LogTest, MessagesBelowTheMinimumLevelAreDropped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/data/DataFaultOf.h"
@@ -52,7 +53,7 @@ TEST(JsonParser, NamesThePlaceOfTooDeepNestingUnderALargeObject) {
   EXPECT_EQ(FaultOf(text), "templates/Deep.json: " + place + ": expected objects and arrays nested at most 64 levels deep");
 }
 
-TEST(JsonParser, KeepsMemberOrderAndARepeatedNameKeepsItsFirstPlaceWithItsLastValue) {
+TEST(JsonParser, ForSavesKeepsMemberOrderAndARepeatedNameKeepsItsFirstPlaceWithItsLastValue) {
   for (int members : {3, 40}) {  // small objects search their members, large ones an index
     std::string text = "{", expected = "{";
     for (int i = members - 1; i >= 0; --i) {
@@ -60,7 +61,47 @@ TEST(JsonParser, KeepsMemberOrderAndARepeatedNameKeepsItsFirstPlaceWithItsLastVa
       expected += "\"k" + std::to_string(i) + "\":" + (i == 1 ? "[true]" : std::to_string(i)) + (i ? "," : "}");
     }
     text += "\"k1\":[true]}";
-    EXPECT_EQ(JsonParser::Parse(text, "a.json").dump(), expected) << members;
+    Engine::JsonFault fault;
+    std::optional<Engine::Json> document = JsonParser::TryParse(text, fault);
+    ASSERT_TRUE(document) << fault.message;
+    EXPECT_EQ(document->dump(), expected) << members;
+  }
+}
+
+TEST(JsonParser, RefusesANameGivenTwiceInOneObjectNamingTheObject) {
+  std::string large = "{";  // large objects find repeats through an index
+  for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\": 0, ";
+  struct Case {
+    std::string text, fault;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "b": 2, "a": 3})", "templates/Deep.json: /: expected each name once in an object (\"a\" is given twice)"},
+      {R"({"components": [{"type": "Rigidbody"}, {"fields": {"mass": 1, "mass": {"x": 2}}}]})",
+       "templates/Deep.json: /components/1/fields: expected each name once in an object (\"mass\" is given twice)"},
+      {R"({"a/b": {"c": [], "c": []}})", "templates/Deep.json: /a~1b: expected each name once in an object (\"c\" is given twice)"},
+      {large + R"("k7": 1})", "templates/Deep.json: /: expected each name once in an object (\"k7\" is given twice)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FaultOf(c.text), c.fault) << c.text;
+  // The same name in different objects is no repeat.
+  EXPECT_NO_THROW(JsonParser::Parse(R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}]})", "a.json"));
+}
+
+TEST(JsonParser, EscapesTheBytesOfADamagedFileInItsMessages) {
+  struct Case {
+    std::string text, fault;
+  };
+  const Case cases[] = {
+      {"{\"sp\xff" "ed\": 1}", "last read: '\"sp\\xff'"},
+      {"{\"speed\": \"fa\xfe\"}", "last read: '\"fa\\xfe'"},
+      {R"({"red\u001b[31m": 1, "red\u001b[31m": 2})", "\"red\\x1b[31m\" is given twice"},  // a terminal escape
+  };
+  for (const Case& c : cases) {
+    const std::string fault = FaultOf(c.text);
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    for (unsigned char byte : fault) EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << fault;
+    Engine::JsonFault saveFault;
+    EXPECT_FALSE(JsonParser::TryParse(c.text, saveFault, Engine::RepeatedMembers::Refused));
+    for (unsigned char byte : saveFault.message) EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << saveFault.message;
   }
 }
 

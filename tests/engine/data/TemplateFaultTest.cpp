@@ -72,6 +72,18 @@ TEST_F(DataFixture, FaultyTemplatesAreReportedWithFileJsonPathAndExpectation) {
       {R"("Player")",
        "templates/Player.json: /: expected an object: {\"name\": ..., \"components\": [...], \"children\": [...]} or "
        "{\"template\": \"...\"}"},
+      // a field given twice, and bytes of a damaged file, which messages show escaped
+      {R"({"components": [{"type": "Stick"}, {"type": "Body", "fields": {"speed": 1, "hand": "", "speed": 2}}]})",
+       "templates/Player.json: /components/1/fields: expected each name once in an object (\"speed\" is given twice)"},
+      {"{\"components\": [{\"type\": \"Body\", \"fields\": {\"sp\xff" "eed\": 1}}]}",
+       "templates/Player.json: expected valid JSON (parse error at line 1, column 48: syntax error while parsing object "
+       "key - invalid string: ill-formed UTF-8 byte; last read: '\"sp\\xff'; expected string literal)"},
+      {"{\"name\": \"Pl\xc3\x28yer\"}",
+       "templates/Player.json: expected valid JSON (parse error at line 1, column 14: syntax error while parsing value "
+       "- invalid string: ill-formed UTF-8 byte; last read: '\"Pl\\xc3(')"},
+      {R"({"components": [{"type": "B\u001b[2Jdy"}]})",
+       "templates/Player.json: /components/0/type: expected a registered component type (got \"B\\x1b[2Jdy\"; known: "
+       "Body, Hud, LongStick, Spinner, Stick)"},
       // too deep
       {R"({"components": [{"type": "Body", "fields": {"speed": )" + deep + "}}]}",
        "templates/Player.json: " + deepPlace + ": expected objects and arrays nested at most 64 levels deep"},

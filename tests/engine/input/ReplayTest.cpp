@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/data/DataFaultOf.h"
 
 #include "engine/data/DataError.h"
 #include "engine/input/InputSystem.h"
@@ -70,6 +78,33 @@ TEST(Replay, RefusesBadFilesNamingThePlace) {
     }
   }
   EXPECT_THROW(ReplayFile::Load("/nonexistent/replay.json"), DataError);
+}
+
+TEST(Replay, LoadsOnlyARegularFileOrAPipeOfAtMost64MiB) {
+  char pattern[] = "/tmp/stickstride-replay-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  const std::string huge = (dir / "huge.json").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, ReplayFile::kMaxFileBytes + 1);  // sparse: nothing is written
+  struct Case {
+    std::string path, fault;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "/dev/zero: expected a readable replay file (/dev/zero is a device, not a regular file or a pipe)"},
+      {dir.string(), dir.string() + ": expected a readable replay file (" + dir.string() +
+                         " is a directory, not a regular file or a pipe)"},
+      {huge, huge + ": expected a readable replay file (" + huge + " is larger than 64 MiB)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TestSupport::DataFaultOf([&] { ReplayFile::Load(c.path); }), c.fault);
+
+  // A pipe the user gave (--replay <(...)) is read to its end.
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << kReplay; });
+  EXPECT_EQ(ReplayFile::Load(fifo).pointer.size(), 4u);
+  writer.join();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Replay, RecordingAPlayedReplayGivesItBack) {

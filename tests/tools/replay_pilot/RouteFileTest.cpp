@@ -2,13 +2,16 @@
 // have, each refused with the file and the place.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "RouteFile.h"
 #include "engine/data/DataError.h"
+#include "engine/data/DataFaultOf.h"
 
 namespace {
 
@@ -79,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RouteFile, AMissingFileIsRefusedByName) {
   const std::string missing = (std::filesystem::temp_directory_path() / "stickstride-no-such-route.json").string();
   EXPECT_THROW(Route::Load(missing), Engine::DataError);
+}
+
+TEST(RouteFile, OnlyARegularFileOrAPipeOfAtMost1MiBIsRead) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("stickstride-routes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string huge = (dir / "huge.json").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, Route::kMaxFileBytes + 1);
+  struct Case {
+    std::string path, fault;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "/dev/zero: expected a readable route file (/dev/zero is a device, not a regular file or a pipe)"},
+      {dir.string(), dir.string() + ": expected a readable route file (" + dir.string() +
+                         " is a directory, not a regular file or a pipe)"},
+      {huge, huge + ": expected a readable route file (" + huge + " is larger than 1 MiB)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TestSupport::DataFaultOf([&] { Route::Load(c.path); }), c.fault);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(RouteFile, EveryRouteOfTheLevelsReads) {
