@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
+#include "app/run/StopSignals.h"
 #include "app/windowed/WindowedGame.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -22,10 +24,7 @@ int Refuse(const std::string& why) {
 }
 
 bool WriteFile(const std::string& target, const std::string& text) {
-  if (target == "-") {
-    std::fputs(text.c_str(), stdout);
-    return true;
-  }
+  if (target == "-") return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   out << text;
   return static_cast<bool>(out.flush());
@@ -37,6 +36,7 @@ bool ReadRunOptions(const App::CommandLine& options, const std::filesystem::path
   run.assetsRoot = assets;
   run.level = options.level;
   run.quitAfter = options.quitAfter;
+  run.stopRequested = [] { return App::StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (!options.replayFile) return true;
   try {
@@ -48,12 +48,19 @@ bool ReadRunOptions(const App::CommandLine& options, const std::filesystem::path
   }
 }
 
-int WriteReport(const App::CommandLine& options, const std::string& json) {
+// The report, then the status of the whole run: 1 when anything the user asked for (the
+// shutdown save included) could not be written, whatever else was.
+int WriteReport(const App::CommandLine& options, const std::string& json, const std::optional<std::string>& saveError,
+                int status = 0) {
+  if (saveError) {
+    std::fprintf(stderr, "stickstride: the shutdown save failed: %s\n", saveError->c_str());
+    status = 1;
+  }
   if (options.reportFile && !WriteFile(*options.reportFile, json)) {
     std::fprintf(stderr, "stickstride: cannot write the report to %s\n", options.reportFile->c_str());
-    return 1;
+    status = 1;
   }
-  return 0;
+  return status;
 }
 
 int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path& assets) {
@@ -61,7 +68,7 @@ int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path
   App::HeadlessOptions run;
   if (!ReadRunOptions(options, assets, run)) return 2;
   App::HeadlessResult result = App::RunHeadless(run);
-  return WriteReport(options, result.reportJson);
+  return WriteReport(options, result.reportJson, result.saveError);
 }
 
 int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path& assets) {
@@ -83,11 +90,16 @@ int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path
     std::fprintf(stderr, "stickstride: %s\n", e.what());
     return 2;
   }
+  int status = 0;
   if (options.recordFile && result.recorded && !WriteFile(*options.recordFile, result.recorded->ToJson())) {
     std::fprintf(stderr, "stickstride: cannot write the recording to %s\n", options.recordFile->c_str());
-    return 1;
+    status = 1;
   }
-  return WriteReport(options, result.reportJson);
+  for (const std::string& shot : result.unwrittenScreenshots) {
+    std::fprintf(stderr, "stickstride: the screenshot %s was not written\n", shot.c_str());
+    status = 1;
+  }
+  return WriteReport(options, result.reportJson, result.saveError, status);
 }
 
 }  // namespace
@@ -102,11 +114,15 @@ int main(int argc, char** argv) {
     std::fputs(App::UsageText().c_str(), stdout);
     return 0;
   }
+  App::StopSignals::Install();
+  int status = 1;
   try {
     const std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
-    return options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);
+    status = options.headless ? RunHeadlessGame(options, assets) : RunWindowedGame(options, assets);
   } catch (const Engine::Error& e) {
     std::fprintf(stderr, "stickstride: %s\n", e.what());
-    return 1;
   }
+  // Ended by a signal: the run shut down as a quit does; the status says why it stopped.
+  if (int signal = App::StopSignals::Received()) return 128 + signal;
+  return status;
 }

@@ -54,16 +54,19 @@ inline std::optional<std::filesystem::path> FindOnPath(const std::string& progra
 }
 
 /// A started program. Its output goes to `logFile` (stdout and stderr together) unless its
-/// stdout is read through pipeOut(); descriptors without FD_CLOEXEC are inherited as they are.
-/// The destructor ends it if it still runs.
+/// stdout is read through pipeOut() or written to `stdoutFile`; descriptors without FD_CLOEXEC
+/// are inherited as they are. The destructor ends it if it still runs.
 class ChildProcess {
  public:
   ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& logFile,
-               bool pipeStdout = false) {
+               bool pipeStdout = false, const std::string& stdoutFile = "") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int out[2] = {-1, -1};
-    if (pipeStdout && pipe(out) == 0) {
+    if (!stdoutFile.empty()) {
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    } else if (pipeStdout && pipe(out) == 0) {
       posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
       posix_spawn_file_actions_addclose(&actions, out[0]);
       posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -94,13 +97,20 @@ class ChildProcess {
 
   /// The exit status once it ended within `deadline`; nullopt (and it is ended) otherwise.
   std::optional<int> Wait(std::chrono::milliseconds deadline) {
+    std::optional<int> status = WaitStatus(deadline);
+    if (!status) return std::nullopt;
+    return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
+  }
+
+  /// As Wait, with the status as waitpid gives it (to tell an exit from a death by a signal).
+  std::optional<int> WaitStatus(std::chrono::milliseconds deadline) {
     auto until = std::chrono::steady_clock::now() + deadline;
     while (pid_ > 0) {
       int status = 0;
       pid_t r = waitpid(pid_, &status, WNOHANG);
       if (r == pid_) {
         pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status;
       }
       if (r < 0 || std::chrono::steady_clock::now() >= until) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/run/GameRun.h"
 #include "engine/core/Clock.h"
@@ -48,7 +50,10 @@ HeadlessGame::~HeadlessGame() {
   runtime_.reset();
 }
 
-bool HeadlessGame::Over() const { return run_->ended() || Engine::Time::time() + kFrameTime / 2 >= limit_; }
+bool HeadlessGame::Over() const {
+  if (options_.stopRequested && options_.stopRequested()) return true;
+  return run_->ended() || Engine::Time::time() + kFrameTime / 2 >= limit_;
+}
 
 bool HeadlessGame::Step() {
   Engine::Runtime::Scope current(*runtime_);
@@ -62,7 +67,8 @@ bool HeadlessGame::Step() {
 HeadlessResult HeadlessGame::Finish() {
   Engine::Runtime::Scope current(*runtime_);
   const bool ended = run_->ended();
-  return {run_->Finish(), ended};
+  std::string report = run_->Finish();
+  return {std::move(report), ended, run_->saveError()};
 }
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/run/RunOptions.h"
@@ -22,6 +23,7 @@ struct HeadlessOptions : RunOptions {
 struct HeadlessResult {
   std::string reportJson;
   bool finished = false;  // the level ended (victory or loss) before the time limit
+  std::optional<std::string> saveError;  // why the shutdown save failed, if it did
 };
 
 /// The game without a window, at a fixed 60 frames per second on a simulated clock, on an
@@ -37,7 +39,8 @@ class HeadlessGame {
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  /// Plays one frame unless the run is over: the level ended, or the time limit is reached.
+  /// Plays one frame unless the run is over: the level ended, the time limit is reached, or a
+  /// stop was requested.
   /// Returns whether a frame was played.
   bool Step();
   /// Shuts down as a quit does (every registered record is saved) and returns the report. Once.

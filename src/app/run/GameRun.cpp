@@ -1,5 +1,9 @@
 #include "app/run/GameRun.h"
 
+#include <string>
+#include <system_error>
+
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
@@ -22,10 +26,22 @@ void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
   if (wanted < current) progress.RemoveLevelNumber(current - wanted);
 }
 
+// Without its game scene there is nothing to play: say where it was looked for. Returns `root`.
+const std::filesystem::path& RequireGameScene(const std::filesystem::path& root) {
+  const std::filesystem::path scene = root / "scenes" / "Game.json";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(scene, ec)) return root;
+  const char* hint = "set STICKSTRIDE_ASSETS or run from the source tree";
+  if (!std::filesystem::is_directory(root, ec))
+    throw Engine::Error("no game scene: the assets folder \"" + root.string() + "\" does not exist (" + hint + ")");
+  throw Engine::Error("no game scene: \"" + scene.string() + "\" does not exist (assets folder \"" + root.string() +
+                      "\"; " + hint + ")");
+}
+
 }  // namespace
 
 GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
-    : runtime_(runtime), assets_(assetsRoot, runtime.scenes()) {
+    : runtime_(runtime), assets_(RequireGameScene(assetsRoot), runtime.scenes()) {
   project_ = &assets_.loader().StartProject().GetContainer();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
@@ -68,8 +84,13 @@ std::string GameRun::Finish(bool withPlayerX) {
   auto& profile = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>();
   std::string report = report_->Close(profile.GetCurrencyCount(levelReward.RewardData.ItemId), withPlayerX);
 
-  // The shutdown save, as when the application quits.
-  Save();
+  // The shutdown save, as when the application quits. The report is written even if it fails.
+  try {
+    Save();
+  } catch (const Engine::Error& e) {
+    Engine::Log::Error("save", e.what());
+    saveError_ = e.what();
+  }
   finished_ = true;
   runtime_.scenes().UnloadScene(*game_);
   return report;

@@ -33,7 +33,8 @@ namespace App {
 class GameRun {
  public:
   /// Loads the project context and the game scene; `level` first sets the saved level number.
-  /// Designer-data faults are raised as Engine::DataError.
+  /// Designer-data faults are raised as Engine::DataError; an assets folder without the game
+  /// scene as an Engine::Error naming where it was looked for.
   GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level);
   ~GameRun();
   GameRun(const GameRun&) = delete;
@@ -49,9 +50,12 @@ class GameRun {
   /// waits for a press; the report starts over for that level (its events go on, after "level").
   void PlayOn();
   /// Fills in the report's final members (with "playerX" when `withPlayerX`), saves every record
-  /// as the application does when it quits, unloads the game scene and returns the report.
+  /// as the application does when it quits, unloads the game scene and returns the report. A
+  /// failed save is logged and kept (saveError) and the report is returned all the same.
   /// Once; nothing else may be called after it.
   std::string Finish(bool withPlayerX = false);
+  /// Why the shutdown save failed, if it did.
+  const std::optional<std::string>& saveError() const { return saveError_; }
 
   Game::Level::GameController& session() { return *session_; }
   Game::Levels::LevelController* levelController() const;
@@ -67,6 +71,7 @@ class GameRun {
   Game::Level::GameController* session_ = nullptr;
   std::unique_ptr<SessionReport> report_;
   bool finished_ = false;
+  std::optional<std::string> saveError_;
 };
 
 }  // namespace App

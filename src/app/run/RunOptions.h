@@ -25,6 +25,8 @@ struct RunOptions {
   std::filesystem::path dataDir;             // the saves' folder (empty: the default one)
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
+  /// Asked between frames: true ends the run through the normal shutdown (a signal came).
+  std::function<bool()> stopRequested;
 };
 
 }  // namespace App

@@ -32,6 +32,7 @@ RunScript::RunScript(const WindowedOptions& options, Engine::FrameDriver& driver
   for (const auto& shot : options.screenshots) {
     if (shot.seconds > limit_) {
       Engine::Log::Warning("app", "No screenshot into " + shot.file + ": the run stops before " + std::to_string(shot.seconds) + " s");
+      dropped_.push_back(shot.file);
       continue;
     }
     driver.ScheduleScreenshot(shot.seconds, shot.file);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/windowed/WindowedGame.h"
@@ -20,6 +21,8 @@ class RunScript {
   RunScript(const WindowedOptions& options, Engine::FrameDriver& driver);
 
   bool scripted() const { return scripted_; }
+  /// The screenshots dropped because the run stops before they are due.
+  const std::vector<std::string>& dropped() const { return dropped_; }
   /// True when a scripted run has nothing more to do.
   bool Done(const GameRun& run) const;
   /// Before each frame is stepped: the driver takes a shot from the first frame that ends at or
@@ -33,6 +36,7 @@ class RunScript {
   double limit_;
   double lastShot_ = -1.0;  // game time of the last screenshot scheduled (-1: none)
   double dueBy_ = -1.0;     // the end of the last frame as the driver reckoned it
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace App

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/FrameDriver.h"
 
@@ -38,7 +39,8 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     driver.SetFixedFrameTime(kFrameTime);
     RunScript script(o, driver);
 
-    while (!window.quitRequested()) {
+    auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
+    while (!window.quitRequested() && !stopped()) {
       if (lifecycle.paused()) {
         window.PumpEvents();
         std::this_thread::sleep_for(kPausedPoll);
@@ -54,7 +56,11 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     result.finished = script.scripted() && run.ended();
     result.frames = driver.frames();
     result.reportJson = run.Finish(true);
+    result.saveError = run.saveError();
+    result.unwrittenScreenshots = script.dropped();
   }
+  const auto& failed = runtime.Module<Engine::RenderSystem>().failedScreenshots();
+  result.unwrittenScreenshots.insert(result.unwrittenScreenshots.end(), failed.begin(), failed.end());
   if (const auto* recorder = runtime.Module<Engine::InputSystem>().recorder()) result.recorded = recorder->replay();
   result.videoDriver = window.videoDriver();
   return result;

@@ -24,6 +24,8 @@ struct WindowedResult {
   std::optional<Engine::ReplayFile> recorded;
   long frames = 0;
   std::string videoDriver;  // "x11", "offscreen", ...
+  std::optional<std::string> saveError;   // why the shutdown save failed, if it did
+  std::vector<std::string> unwrittenScreenshots;  // asked for, but not taken or not written
 };
 
 /// No window could be opened (no display, no GL); the text says what to do instead.

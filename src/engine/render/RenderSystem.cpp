@@ -159,7 +159,8 @@ void RenderSystem::Render() {
   }
   std::vector<std::string> pending;
   pending.swap(screenshots_);
-  for (const std::string& file : pending) CaptureScreenshot(file);
+  for (const std::string& file : pending)
+    if (!CaptureScreenshot(file)) failedScreenshots_.push_back(file);
 }
 
 void RenderSystem::DrawScreenText(std::string text, Vector2 position, float pixelSize, Color color,

@@ -73,6 +73,8 @@ class RenderSystem {
   /// Reads back the frame just drawn into the PNG `file`; false (logged) when the back end has no
   /// pixels or the file cannot be written.
   bool CaptureScreenshot(const std::string& file);
+  /// The requested screenshots that could not be taken or written, in the order they failed.
+  const std::vector<std::string>& failedScreenshots() const { return failedScreenshots_; }
 
   // Lists kept by the components themselves (OnEnable / OnDisable).
   void Add(Renderer& renderer);
@@ -107,6 +109,7 @@ class RenderSystem {
   std::vector<Light*> lights_;
   std::vector<ScreenText> screenTexts_;
   std::vector<std::string> screenshots_;
+  std::vector<std::string> failedScreenshots_;
   UiDrawListSource uiSource_;
   bool fontFailed_ = false;
   bool framesBuilt_ = true;

@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include <cmath>
+#include <string>
 
 #include "shared/common/VibrationDecorator.h"
 #include "engine/core/Error.h"
@@ -64,6 +65,20 @@ void PlayerController::Tick() {
 void PlayerController::FixedTick() {
   if (auto current = behaviour) current->FixedUpdate();
   if (stickController) stickController->fixedUpdateAction().Invoke();
+  CheckFallLimit();
+}
+
+void PlayerController::CheckFallLimit() {
+  if (!fallLimit_ || !initialized || fellPastLimit_ || !HasLiveView()) return;
+  // Already dying: its loss is on its way.
+  if (currentBehaviourType == PlayerBehaviourType::Death || currentBehaviourType == PlayerBehaviourType::FalingDeath)
+    return;
+  const float y = playerView->transform().position().y;
+  if (y >= *fallLimit_) return;
+  fellPastLimit_ = true;
+  Engine::Log::Warning("player", "The runner fell below the level's lowest floor (y = " + std::to_string(y) +
+                                     ") with nothing to catch it: the run is lost as a fall");
+  FallingDeath();
 }
 
 void PlayerController::LateTick() {

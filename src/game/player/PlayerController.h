@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -76,6 +77,10 @@ class PlayerController final : public Engine::Di::ITickable,
   void FixedTick() override;
   void LateTick() override;
 
+  /// The height under which the running character is lost in a fall, as if a dead zone caught
+  /// it: a level without one under a gap would otherwise let it fall forever. None at first.
+  void SetFallLimit(float y) { fallLimit_ = y; }
+
   /// The current state; Idle until spawned.
   Enums::PlayerBehaviourType CurrentBehaviourType() const { return currentBehaviourType; }
 
@@ -104,6 +109,8 @@ class PlayerController final : public Engine::Di::ITickable,
   void FallingDeath();
   void CheckFallDeath();
   void OnStickScaleChanged(float delta);
+  /// Once the run started: a fall past the fall limit is a falling death (once).
+  void CheckFallLimit();
   /// Runs `action` `delay` seconds of game time from now, unless the character or this
   /// controller is gone by then.
   void Delayed(float delay, void (PlayerController::*action)());
@@ -121,6 +128,8 @@ class PlayerController final : public Engine::Di::ITickable,
   Engine::Handle<Views::PlayerView> playerView;
   Enums::PlayerBehaviourType currentBehaviourType = Enums::PlayerBehaviourType::Idle;
   bool initialized = false;  // InitializePlayer ran: the listeners below are joined
+  std::optional<float> fallLimit_;
+  bool fellPastLimit_ = false;
   // Delayed calls hold a weak copy: they run only while this controller lives.
   std::shared_ptr<PlayerController*> alive_;
 };

@@ -1,8 +1,14 @@
 #include "game/session/LevelController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Error.h"
 #include "engine/di/Container.h"
 #include "engine/di/TickLists.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenTimeline.h"
 #include "game/player/PlayerController.h"
@@ -18,6 +24,8 @@ namespace Game::Levels {
 namespace {
 // Seconds of game time between the scales' end and the victory report.
 constexpr float kCompleteDelay = 1.0f;
+// Metres under the level's lowest floor at which a falling runner is given up for lost.
+constexpr float kFallMargin = 20.0f;
 }  // namespace
 
 LevelController::LevelController(LevelView& levelView, Engine::Di::Container& container, Engine::Di::TickLists& ticks,
@@ -55,6 +63,16 @@ void LevelController::GeneratePlayer() {
   playerController_ = container.Instantiate<Player::Controllers::PlayerController>();
   ticks.Add(*playerController_);
   playerController_->SpawnPlayer(*levelView_->PlayerSpawnPoint);
+  playerController_->SetFallLimit(LowestFloor() - kFallMargin);
+}
+
+// The top of the level's lowest solid, unmoving collider (the spawn's height when it has none).
+float LevelController::LowestFloor() const {
+  Engine::Physics::SyncTransforms();  // the level was just built: its boxes are not in place yet
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const Engine::Collider* collider : levelView_->gameObject().GetComponentsInChildren<Engine::Collider>())
+    if (!collider->isTrigger() && !collider->attachedRigidbody()) lowest = std::min(lowest, collider->bounds().max.y);
+  return std::isfinite(lowest) ? lowest : levelView_->PlayerSpawnPoint->position().y;
 }
 
 std::int32_t LevelController::WholeCoins() const {

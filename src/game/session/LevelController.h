@@ -31,7 +31,8 @@ class LevelView;
 /// One built level: it spawns the character at the level's spawn point when it is made, starts
 /// it when the session says so, measures what the wallet gained during the level, tops the
 /// wallet up by the scales' multiplier at the finish, and reports the end once, with the coins
-/// gained (OnComplete 1 s of game time after the scales end, or OnFail). It also tears the
+/// gained (OnComplete 1 s of game time after the scales end, or OnFail). A runner that falls
+/// 20 m below the top of the level's lowest solid collider is lost as a fall. It also tears the
 /// level down. Made by the LevelGenerator, never reused; frame thread only.
 class LevelController {
  public:
@@ -66,6 +67,7 @@ class LevelController {
  private:
   void Initialize();
   void GeneratePlayer();
+  float LowestFloor() const;
   void Fail();
   Game::Level::LevelFinishData GetFinishData();
   void OnScalesEnd();

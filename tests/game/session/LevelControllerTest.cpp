@@ -168,3 +168,45 @@ TEST_F(LevelControllerTest, ALevelRebuiltWhileItPaysReportsNothing) {
   EXPECT_TRUE(completes_.empty());
   EXPECT_EQ(Player().CurrentBehaviourType(), PlayerBehaviourType::Idle);
 }
+
+// A level whose only floor lies off to the side, its top at the parameter: nothing is under the
+// spawn, and no dead zone catches the runner.
+class FallLimitTest : public LevelControllerTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FallLimitTest, ARunnerFallingFarBelowTheLowestFloorIsLostAsAFall) {
+  const float floorTop = GetParam();
+  Put("levels/Level0.json", R"({
+    "components": [{"type": "LevelView", "fields": {"PlayerSpawnPoint": "Spawn", "ScalesController": "Scales"}}],
+    "children": [
+      {"name": "Floor", "layer": 8, "position": [30, )" + std::to_string(floorTop - 0.5f) + R"(, 0],
+       "components": [{"type": "BoxCollider", "fields": {"size": [4, 1, 4]}}]},
+      {"name": "Spawn"},
+      {"name": "Scales", "position": [0, 0, 16], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 22, 4], "center": [0, 10, 0]}},
+        {"type": "ScalesController", "fields": {"platform": "Scales/Platform", "arrow": "Scales/Arrow",
+                                                "boxCollider": "Scales", "coins": ["Scales/Spare"]}}],
+       "children": [{"name": "Platform"}, {"name": "Arrow"},
+         {"name": "Spare", "position": [50, 0.5, 0], "components": [{"type": "SphereCollider", "fields": {"radius": 0.2}},
+           {"type": "PhysicsCoinObject", "fields": {"reward": 1}}]}]}
+    ]
+  })");
+  UseLevels(1);
+  Compose();
+  Play();
+  // Falling from the spawn: lost once 20 m below the floor's top, with its report 1.5 s later.
+  float lostAt = 0.0f;
+  ASSERT_TRUE(SimulateUntil([&] {
+    if (Player().CurrentBehaviourType() == PlayerBehaviourType::FalingDeath && lostAt == 0.0f)
+      lostAt = Character().transform().position().y;
+    return Finished();
+  }, 20.0f)) << "the runner is still falling at y = " << Character().transform().position().y;
+  EXPECT_EQ(fails_.size(), 1u);
+  EXPECT_TRUE(completes_.empty());
+  EXPECT_LT(lostAt, floorTop - 20.0f);
+  EXPECT_GT(lostAt, floorTop - 21.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorTops, FallLimitTest, ::testing::Values(0.0f, -10.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return info.param == 0.0f ? std::string("AtZero") : std::string("TenBelow");
+                         });

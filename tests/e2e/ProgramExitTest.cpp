@@ -1,0 +1,191 @@
+// The real program as a shell or a CI job sees it: how a run that is stopped by a signal ends,
+// what it still writes, and the exit status when something asked for cannot be written.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using E2e::ChildProcess;
+
+const fs::path kProgram = STICKSTRIDE_PROGRAM;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The environment for the program; a sanitized window run leaves out libdbus's own leak.
+std::vector<std::string> ProgramEnvironment(std::map<std::string, std::string> changes) {
+  const char* old = std::getenv("LSAN_OPTIONS");
+  std::string options = old && *old ? std::string(old) + ":" : std::string();
+  changes["LSAN_OPTIONS"] =
+      options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
+  return E2e::Environment(changes);
+}
+
+class ProgramExitTest : public ::testing::Test {
+ protected:
+  ProgramExitTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name());
+    for (char& c : name)
+      if (c == '/') c = '-';
+    dir_ = fs::temp_directory_path() / ("stickstride-exit-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "saves");
+    // Nobody touches the screen: the level never starts and the run would go on to its limit.
+    std::ofstream(dir_ / "still.json") << R"({"version": 1, "screen": {"width": 540, "height": 960}, "frameRate": 60, "pointer": []})";
+  }
+  ~ProgramExitTest() override { fs::remove_all(dir_); }
+
+  /// A headless run of level 0 with the still replay, its report into report.json.
+  std::vector<std::string> Headless(const std::string& quitAfter, const fs::path& saves) const {
+    return {kProgram.string(), "--headless", "--level", "0", "--data-dir", saves.string(), "--replay",
+            (dir_ / "still.json").string(), "--quit-after", quitAfter, "--report", (dir_ / "report.json").string()};
+  }
+  std::string Log() const { return ReadAll(dir_ / "program.log"); }
+  nlohmann::json Report() const { return nlohmann::json::parse(ReadAll(dir_ / "report.json"), nullptr, false); }
+
+  /// How many save files there are under `saves`, each checked to parse whole.
+  static int ReadableSaves(const fs::path& saves) {
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(saves, ec)) {
+      if (entry.is_directory()) continue;
+      EXPECT_EQ(entry.path().extension(), ".sav") << "left behind: " << entry.path();
+      EXPECT_FALSE(nlohmann::json::parse(ReadAll(entry.path()), nullptr, false).is_discarded()) << entry.path();
+      ++count;
+    }
+    return count;
+  }
+
+  fs::path dir_;
+};
+
+struct SignalCase {
+  const char* name;
+  int first;
+  int second;  // 0: none; else sent right after the first, while the run shuts down
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+class StopSignalTest : public ProgramExitTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(StopSignalTest, ARunStoppedBySignalSavesWritesItsReportAndExitsWith128PlusTheSignal) {
+  const SignalCase c = GetParam();
+  ChildProcess game(Headless("100000", dir_ / "saves"), ProgramEnvironment({}), (dir_ / "program.log").string());
+  ASSERT_TRUE(game.started());
+  // The save files appear while the game loads: the program is past its start by then.
+  auto until = std::chrono::steady_clock::now() + 30s;
+  auto saved = [&] {
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_ / "saves", ec))
+      if (entry.path().extension() == ".sav") return true;
+    return false;
+  };
+  while (!saved() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(saved()) << Log();
+  std::this_thread::sleep_for(200ms);
+  kill(game.pid(), c.first);
+  if (c.second) kill(game.pid(), c.second);
+
+  auto status = game.WaitStatus(60s);
+  ASSERT_TRUE(status) << "the program did not end after the signal:\n" << Log();
+  ASSERT_TRUE(WIFEXITED(*status)) << "killed by signal " << WTERMSIG(*status) << ":\n" << Log();
+  // Two signals pending together may be taken in either order: the status names the one taken.
+  const int code = WEXITSTATUS(*status);
+  EXPECT_TRUE(code == 128 + c.first || (c.second && code == 128 + c.second)) << "status " << code << "\n" << Log();
+  const nlohmann::json report = Report();
+  ASSERT_TRUE(report.is_object()) << "no report:\n" << Log();
+  EXPECT_EQ(report["result"], "running");
+  EXPECT_EQ(report["level"], 0);
+  EXPECT_LT(report["gameTime"].get<double>(), 100000.0);
+  EXPECT_GT(ReadableSaves(dir_ / "saves"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         ::testing::Values(SignalCase{"Interrupt", SIGINT, 0}, SignalCase{"Terminate", SIGTERM, 0},
+                                           SignalCase{"HangUp", SIGHUP, 0}, SignalCase{"Quit", SIGQUIT, 0},
+                                           SignalCase{"TerminateThenInterrupt", SIGTERM, SIGINT},
+                                           SignalCase{"HangUpThenQuit", SIGHUP, SIGQUIT}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// Every output the user asked for that could not be written fails the run; what could be
+// written still is.
+TEST_F(ProgramExitTest, AnOutputThatCannotBeWrittenMakesTheStatusOneAndTheRestIsStillWritten) {
+  std::ofstream(dir_ / "afile") << "not a folder";
+  struct Case {
+    const char* what;
+    std::vector<std::string> argv;
+    std::map<std::string, std::string> env;
+    std::string stdoutFile;
+    int status;
+    bool reportFile;  // the run writes report.json
+  };
+  const fs::path unwritable = dir_ / "afile" / "saves";  // under a plain file: no folder can be made
+  std::vector<std::string> toStdout = Headless("0.5", dir_ / "saves");
+  toStdout.back() = "-";
+  const std::vector<std::string> shot = {kProgram.string(), "--level", "0", "--data-dir", (dir_ / "saves").string(),
+                                         "--window", "270x480", "--screenshot", "0.1:" + (dir_ / "no" / "shot.png").string(),
+                                         "--report", (dir_ / "report.json").string()};
+  const std::map<std::string, std::string> offscreen = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}};
+  const std::vector<Case> cases = {
+      {"all written", Headless("0.5", dir_ / "saves"), {}, "", 0, true},
+      {"the report to a full standard output", toStdout, {}, "/dev/full", 1, false},
+      {"a screenshot into a missing folder", shot, offscreen, "", 1, true},
+      {"the shutdown save", Headless("0.5", unwritable), {}, "", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "report.json");
+    fs::remove(dir_ / "program.log");
+    ChildProcess game(c.argv, ProgramEnvironment(c.env), (dir_ / "program.log").string(), false, c.stdoutFile);
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.Wait(60s), c.status) << Log();
+    if (c.status != 0) {
+      EXPECT_NE(Log().find("stickstride: "), std::string::npos) << "no word of what failed";
+    }
+    if (c.reportFile) {
+      EXPECT_EQ(Report()["level"], 0) << Log();
+    }
+  }
+}
+
+// A missing or empty assets folder: the program says where it looked and what is missing.
+TEST_F(ProgramExitTest, WithoutTheGameSceneTheProgramSaysWhichFolderItSearched) {
+  fs::create_directories(dir_ / "empty");
+  struct Case {
+    fs::path assets;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {dir_ / "empty", "no game scene: \"" + (dir_ / "empty" / "scenes" / "Game.json").string() + "\" does not exist"},
+      {dir_ / "nowhere", "no game scene: the assets folder \"" + (dir_ / "nowhere").string() + "\" does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.assets.string());
+    fs::remove(dir_ / "program.log");
+    ChildProcess game(Headless("0.5", dir_ / "saves"), ProgramEnvironment({{"STICKSTRIDE_ASSETS", c.assets.string()}}),
+                      (dir_ / "program.log").string());
+    ASSERT_TRUE(game.started());
+    auto status = game.Wait(30s);
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(Log().find(c.says), std::string::npos) << Log();
+    EXPECT_NE(Log().find("STICKSTRIDE_ASSETS"), std::string::npos) << Log();
+  }
+}
+
+}  // namespace
