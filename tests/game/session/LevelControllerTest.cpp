@@ -169,8 +169,9 @@ TEST_F(LevelControllerTest, ALevelRebuiltWhileItPaysReportsNothing) {
   EXPECT_EQ(Player().CurrentBehaviourType(), PlayerBehaviourType::Idle);
 }
 
-// A level whose only floor lies off to the side, its top at the parameter: nothing is under the
-// spawn, and no dead zone catches the runner.
+// A level whose floor, its top at the parameter, is moved off to the side once the level is built
+// (a level with nothing under its spawn is refused at load): nothing is under the runner, and no
+// dead zone catches it.
 class FallLimitTest : public LevelControllerTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(FallLimitTest, ARunnerFallingFarBelowTheLowestFloorIsLostAsAFall) {
@@ -178,9 +179,9 @@ TEST_P(FallLimitTest, ARunnerFallingFarBelowTheLowestFloorIsLostAsAFall) {
   Put("levels/Level0.json", R"({
     "components": [{"type": "LevelView", "fields": {"PlayerSpawnPoint": "Spawn", "ScalesController": "Scales"}}],
     "children": [
-      {"name": "Floor", "layer": 8, "position": [30, )" + std::to_string(floorTop - 0.5f) + R"(, 0],
+      {"name": "Floor", "layer": 8, "position": [0, )" + std::to_string(floorTop - 0.5f) + R"(, 0],
        "components": [{"type": "BoxCollider", "fields": {"size": [4, 1, 4]}}]},
-      {"name": "Spawn"},
+      {"name": "Spawn", "position": [0, )" + std::to_string(floorTop) + R"(, 0]},
       {"name": "Scales", "position": [0, 0, 16], "components": [
         {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 22, 4], "center": [0, 10, 0]}},
         {"type": "ScalesController", "fields": {"platform": "Scales/Platform", "arrow": "Scales/Arrow",
@@ -192,6 +193,9 @@ TEST_P(FallLimitTest, ARunnerFallingFarBelowTheLowestFloorIsLostAsAFall) {
   })");
   UseLevels(1);
   Compose();
+  Engine::Transform* floor = Level().levelView()->transform().Find("Floor");
+  ASSERT_NE(floor, nullptr);
+  floor->SetPosition(floor->position() + Engine::Vector3(30.0f, 0.0f, 0.0f));
   Play();
   // Falling from the spawn: lost once 20 m below the floor's top, with its report 1.5 s later.
   float lostAt = 0.0f;
