@@ -60,7 +60,11 @@ void GameRun::PlayOn() {
   report_->StartLevel(session_->levelIndex());
 }
 
-void GameRun::Save() { project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
+bool GameRun::Save() { return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
+
+bool GameRun::lastSaveFailed() const {
+  return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().LastSaveFailed();
+}
 
 std::string GameRun::Finish(bool withPlayerX) {
   Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();

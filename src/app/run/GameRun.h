@@ -55,8 +55,11 @@ class GameRun {
 
   Game::Level::GameController& session() { return *session_; }
   Game::Levels::LevelController* levelController() const;
-  /// Saves every registered record (the window's focus loss and pause do this).
-  void Save();
+  /// Saves every registered record (the window's focus loss and pause do this). Never raises for
+  /// the disk: false when a record could not be written (the save system logged why).
+  bool Save();
+  /// True when the last save (the shutdown save after Finish) left a record unwritten.
+  bool lastSaveFailed() const;
   const GameReport& report() const { return report_->report(); }
 
  private:
