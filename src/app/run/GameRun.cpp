@@ -1,8 +1,10 @@
 #include "app/run/GameRun.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/session/GameController.h"
@@ -16,6 +18,15 @@ namespace {
 
 using Game::Saves::Coins::LevelProgressDataDecorator;
 
+// Two games on one data folder would overwrite each other's progress: the second one stops.
+void LockDataFolder(Engine::DataFolderLock& lock) {
+  using Outcome = Engine::DataFolderLock::Outcome;
+  const Outcome outcome = lock.Take(Engine::PersistentDataPath::Get());
+  if (outcome == Outcome::InUse)
+    throw Engine::Error(lock.message() + "; quit that one first, or give this one another data folder (--data-dir)");
+  if (outcome == Outcome::Unavailable) Engine::Log::Info("app", lock.message() + "; the game runs without the lock");
+}
+
 void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
   int current = progress.LevelNumber();
   if (wanted > current) progress.AddLevelNumber(wanted - current);
@@ -26,6 +37,7 @@ void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
 
 GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
     : runtime_(runtime), assets_(assetsRoot, runtime.scenes()) {
+  LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);

@@ -6,6 +6,7 @@
 
 #include "app/run/RunAssets.h"
 #include "app/run/SessionReport.h"
+#include "engine/platform/DataFolderLock.h"
 
 namespace Engine {
 class Runtime;
@@ -32,8 +33,9 @@ namespace App {
 /// drives the frames. Frame thread only; the runtime must outlive it.
 class GameRun {
  public:
-  /// Loads the project context and the game scene; `level` first sets the saved level number.
-  /// Designer-data faults are raised as Engine::DataError.
+  /// Locks the data folder for the run, loads the project context and the game scene; `level`
+  /// first sets the saved level number. Designer-data faults are raised as Engine::DataError; a
+  /// data folder another program is using is refused with an Engine::Error.
   GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level);
   ~GameRun();
   GameRun(const GameRun&) = delete;
@@ -64,6 +66,7 @@ class GameRun {
 
  private:
   Engine::Runtime& runtime_;
+  Engine::DataFolderLock dataFolderLock_;
   RunAssets assets_;
   Engine::Di::Container* project_ = nullptr;
   Engine::Scene* game_ = nullptr;
