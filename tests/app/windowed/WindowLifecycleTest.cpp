@@ -79,7 +79,7 @@ TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUnti
     EXPECT_TRUE(run.lastSaveFailed());
   }
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"" + folder.string() + "\" is a file, not a folder"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, folder.string() + "\" is a file, not a folder"));
   run.Finish();
   EXPECT_TRUE(run.lastSaveFailed()) << "the shutdown save failed as well";
 }

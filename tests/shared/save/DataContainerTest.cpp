@@ -126,18 +126,19 @@ TEST_F(DataContainerTest, AnUnreadableFileLoadsTheDefaultsAndIsKeptAsideUnderANa
     auto container = NewContainer();
     container->SetMaxFileBytes(512);
     container->RegisterSaveable(std::make_shared<SeededData>());
-    const std::string aside = "SeededData.sav.corrupt" + (kept.empty() ? "" : "." + std::to_string(kept.size()));
+    std::string aside = "SeededData.sav.corrupt";
+    if (!kept.empty()) aside.append(".").append(std::to_string(kept.size()));
     kept.push_back(bytes);
     EXPECT_EQ(container->GetData<SeededData>().SerializeData(), DefaultText<SeededData>());
     EXPECT_EQ(ReadText(FileOf("SeededData")), DefaultText<SeededData>());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, FileOf("SeededData").string() + "\" is unreadable ("));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, reason));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept as \"" + aside + "\""));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("kept as \"").append(aside).append("\"")));
   }
   // Every copy still holds the file it was made from.
   EXPECT_EQ(ReadText(Folder() / "SeededData.sav.corrupt"), kept[0]);
   for (std::size_t i = 1; i < kept.size(); ++i)
-    EXPECT_EQ(ReadText(Folder() / ("SeededData.sav.corrupt." + std::to_string(i))), kept[i]) << i;
+    EXPECT_EQ(ReadText(Folder() / std::string("SeededData.sav.corrupt.").append(std::to_string(i))), kept[i]) << i;
   EXPECT_EQ(FolderNames(Folder()).size(), kept.size() + 1);
 }
 
@@ -174,8 +175,8 @@ TEST_F(DataContainerTest, AFileThatCannotBeOpenedOrIsNoRegularFileIsLeftAloneAnd
     DataContainer container(files, folder);
     container.RegisterSaveable(std::make_shared<SeededData>()).RegisterSaveable(std::make_shared<AllKindsData>());
     EXPECT_EQ(container.GetData<SeededData>().SerializeData(), DefaultText<SeededData>());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"" + file.string() + "\" " + c.cause +
-                                                            "; SeededData starts from its defaults and is not saved"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             file.string() + "\" " + c.cause + "; SeededData starts from its defaults and is not saved"));
 
     container.GetData<SeededData>().Level = 9;
     container.GetData<AllKindsData>().Count = 9;
@@ -304,8 +305,8 @@ TEST_F(DataContainerTest, SavesOnADiskThatRefusesThemAreLoggedOnceKeepTheFilesAn
       EXPECT_TRUE(container.LastSaveFailed());
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "one line for one cause";
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Cannot write \"" + (folder / "SeededData.sav").string() +
-                                                          "\": " + c.logged));
+    const std::string file = (folder / "SeededData.sav").string();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("Cannot write \"").append(file).append("\": ") + c.logged));
     EXPECT_EQ(ReadText(folder / "SeededData.sav"), before);
     EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"AllKindsData.sav", "SeededData.sav"}));
 
@@ -382,7 +383,7 @@ TEST_F(DataContainerTest, AFolderThatCannotBeMadeIsNamedOnceWithItsRealCause) {
     if (auto at = logged.find("DATA/.."); at != std::string::npos) logged.replace(at, 7, data.parent_path().string());
     if (auto at = logged.find("DATA"); at != std::string::npos) logged.replace(at, 4, data.string());
     ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Cannot create the folder \"" + folder.string() + "\"" + logged))
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("Cannot create the folder \"").append(folder.string()) + "\"" + logged))
         << log.Lines()[0].text;
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "No such file or directory"));
     EXPECT_EQ(container.GetData<SeededData>().Level, 3);
