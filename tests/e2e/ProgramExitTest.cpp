@@ -57,12 +57,13 @@ class ProgramExitTest : public ::testing::Test {
   std::string Log() const { return ReadAll(dir_ / "program.log"); }
   nlohmann::json Report() const { return nlohmann::json::parse(ReadAll(dir_ / "report.json"), nullptr, false); }
 
-  /// How many save files there are under `saves`, each checked to parse whole.
+  /// How many save files there are under `saves`, each checked to parse whole (the data folder
+  /// also keeps the lock file of the run that used it).
   static int ReadableSaves(const fs::path& saves) {
     int count = 0;
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(saves, ec)) {
-      if (entry.is_directory()) continue;
+      if (entry.is_directory() || entry.path().filename() == ".lock") continue;  // the run's data-folder lock
       EXPECT_EQ(entry.path().extension(), ".sav") << "left behind: " << entry.path();
       EXPECT_FALSE(nlohmann::json::parse(ReadAll(entry.path()), nullptr, false).is_discarded()) << entry.path();
       ++count;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
+#include "engine/platform/PersistentDataPath.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/session/GameController.h"
@@ -19,6 +20,15 @@ namespace App {
 namespace {
 
 using Game::Saves::Coins::LevelProgressDataDecorator;
+
+// Two games on one data folder would overwrite each other's progress: the second one stops.
+void LockDataFolder(Engine::DataFolderLock& lock) {
+  using Outcome = Engine::DataFolderLock::Outcome;
+  const Outcome outcome = lock.Take(Engine::PersistentDataPath::Get());
+  if (outcome == Outcome::InUse)
+    throw Engine::Error(lock.message() + "; quit that one first, or give this one another data folder (--data-dir)");
+  if (outcome == Outcome::Unavailable) Engine::Log::Info("app", lock.message() + "; the game runs without the lock");
+}
 
 void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
   int current = progress.LevelNumber();
@@ -42,6 +52,7 @@ const std::filesystem::path& RequireGameScene(const std::filesystem::path& root)
 
 GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
     : runtime_(runtime), assets_(RequireGameScene(assetsRoot), runtime.scenes()) {
+  LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
@@ -76,7 +87,11 @@ void GameRun::PlayOn() {
   report_->StartLevel(session_->levelIndex());
 }
 
-void GameRun::Save() { project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
+bool GameRun::Save() { return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
+
+bool GameRun::lastSaveFailed() const {
+  return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().LastSaveFailed();
+}
 
 std::string GameRun::Finish(bool withPlayerX) {
   Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
@@ -86,7 +101,7 @@ std::string GameRun::Finish(bool withPlayerX) {
 
   // The shutdown save, as when the application quits. The report is written even if it fails.
   try {
-    Save();
+    if (!Save()) saveError_ = "a record could not be written (the log says why)";
   } catch (const Engine::Error& e) {
     Engine::Log::Error("save", e.what());
     saveError_ = e.what();

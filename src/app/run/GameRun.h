@@ -6,6 +6,7 @@
 
 #include "app/run/RunAssets.h"
 #include "app/run/SessionReport.h"
+#include "engine/platform/DataFolderLock.h"
 
 namespace Engine {
 class Runtime;
@@ -32,9 +33,10 @@ namespace App {
 /// drives the frames. Frame thread only; the runtime must outlive it.
 class GameRun {
  public:
-  /// Loads the project context and the game scene; `level` first sets the saved level number.
-  /// Designer-data faults are raised as Engine::DataError; an assets folder without the game
-  /// scene as an Engine::Error naming where it was looked for.
+  /// Locks the data folder for the run, loads the project context and the game scene; `level`
+  /// first sets the saved level number. Designer-data faults are raised as Engine::DataError; an
+  /// assets folder without the game scene as an Engine::Error naming where it was looked for; a
+  /// data folder another program is using is refused with an Engine::Error.
   GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level);
   ~GameRun();
   GameRun(const GameRun&) = delete;
@@ -59,12 +61,16 @@ class GameRun {
 
   Game::Level::GameController& session() { return *session_; }
   Game::Levels::LevelController* levelController() const;
-  /// Saves every registered record (the window's focus loss and pause do this).
-  void Save();
+  /// Saves every registered record (the window's focus loss and pause do this). Never raises for
+  /// the disk: false when a record could not be written (the save system logged why).
+  bool Save();
+  /// True when the last save (the shutdown save after Finish) left a record unwritten.
+  bool lastSaveFailed() const;
   const GameReport& report() const { return report_->report(); }
 
  private:
   Engine::Runtime& runtime_;
+  Engine::DataFolderLock dataFolderLock_;
   RunAssets assets_;
   Engine::Di::Container* project_ = nullptr;
   Engine::Scene* game_ = nullptr;

@@ -10,7 +10,8 @@ namespace App {
 class GameRun;
 
 /// The window's application events as the game takes them: losing focus or going to the
-/// background saves every record (as the application does on a phone); while paused (minimised,
+/// background saves every record (as the application does on a phone; a save that fails is
+/// logged by the save system and play goes on); while paused (minimised,
 /// hidden) the game stands still; a quit request is left to the frame loop, which ends the run
 /// with the shutdown save. Frame thread only; leaves the window's events when it goes.
 class WindowLifecycle {

@@ -37,7 +37,8 @@ void AtomicFileWriter::RemoveLeftovers(const std::filesystem::path& path) {
 }
 
 void AtomicFileWriter::Fail(const std::filesystem::path& path, std::string_view step, const FileResult& result) {
-  throw Error("Cannot write \"" + path.string() + "\": " + std::string(step) + " failed (" + result.Message() + ")");
+  throw Failure("Cannot write \"" + path.string() + "\": " + std::string(step) + " failed (" + result.Message() + ")",
+                std::string(step), result);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Error.h"
 #include "engine/platform/IFileSystem.h"
 
 namespace Engine {
@@ -20,10 +21,23 @@ class AtomicFileWriter {
   /// Temporary files are named "<target file name>" + TEMPORARY_SUFFIX + six random characters.
   static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-";
 
+  /// Why a write failed: the step ("renaming") and the system's result, besides the text.
+  class Failure : public Error {
+   public:
+    Failure(const std::string& text, std::string step, FileResult result)
+        : Error(text), step_(std::move(step)), result_(result) {}
+    const std::string& step() const { return step_; }
+    FileResult result() const { return result_; }
+
+   private:
+    std::string step_;
+    FileResult result_;
+  };
+
   explicit AtomicFileWriter(IFileSystem& files) : files_(files) {}
 
-  /// Writes `text` as the new contents of `path`; raises Engine::Error naming the file and the
-  /// step that failed.
+  /// Writes `text` as the new contents of `path`; raises a Failure naming the file and the step
+  /// that failed.
   void Write(const std::filesystem::path& path, std::string_view text);
 
   /// Removes temporary files of `path` left behind by an earlier run that was killed while

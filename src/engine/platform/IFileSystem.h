@@ -7,15 +7,32 @@
 
 namespace Engine {
 
-/// Outcome of one file operation: 0 when it worked, otherwise the errno it failed with.
+/// What a path names, symbolic links followed.
+enum class FileKind { Missing, Regular, Directory, Fifo, Device, Socket, Other };
+
+/// "file", "folder", "named pipe (FIFO)", ...
+std::string_view FileKindName(FileKind kind);
+
+/// Outcome of one file operation: 0 when it worked, otherwise the errno it failed with, or
+/// (negative) that the path is not a regular file.
 struct FileResult {
   int error = 0;
 
   static FileResult Ok() { return {}; }
   static FileResult Failed(int errorNumber) { return {errorNumber == 0 ? -1 : errorNumber}; }
+  /// Refused because the path is a folder, a FIFO, a device... where a file was expected.
+  static FileResult NotRegular(FileKind kind) { return {kNotRegularBase - static_cast<int>(kind)}; }
   explicit operator bool() const { return error == 0; }
-  /// The system's text for the error ("No space left on device").
+  /// The kind found instead of a regular file, or Regular when that was not the failure.
+  FileKind NotRegularKind() const {
+    return error <= kNotRegularBase ? static_cast<FileKind>(kNotRegularBase - error) : FileKind::Regular;
+  }
+  /// The system's text for the error ("No space left on device"), or "it is a folder, not a
+  /// regular file".
   std::string Message() const;
+
+ private:
+  static constexpr int kNotRegularBase = -100;
 };
 
 /// An open file being written (a descriptor on POSIX).
@@ -30,9 +47,12 @@ class IFileSystem {
 
   /// True when something exists at `path`.
   virtual bool Exists(const std::filesystem::path& path) = 0;
+  /// What `path` names (links followed); Missing when nothing can be found there.
+  virtual FileKind KindOf(const std::filesystem::path& path) = 0;
   /// Creates `path` and any missing parents; succeeds when it already exists as a folder.
   virtual FileResult CreateDirectories(const std::filesystem::path& path) = 0;
-  /// Reads the whole file into `contents`; fails with EFBIG when it holds more than `maxBytes`.
+  /// Reads the whole file into `contents`; fails with EFBIG when it holds more than `maxBytes`,
+  /// and without blocking with FileResult::NotRegular when `path` is a FIFO, a device, a folder...
   virtual FileResult ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) = 0;
   /// Names (not paths) of the entries of a folder, "." and ".." left out.
   virtual FileResult ListDirectory(const std::filesystem::path& path, std::vector<std::string>& names) = 0;

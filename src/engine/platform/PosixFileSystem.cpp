@@ -30,10 +30,33 @@ bool IsDirectory(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Directory;
+  if (S_ISFIFO(mode)) return FileKind::Fifo;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::Device;
+  if (S_ISSOCK(mode)) return FileKind::Socket;
+  return FileKind::Other;
+}
+
 }  // namespace
+
+std::string_view FileKindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Missing: return "missing file";
+    case FileKind::Regular: return "file";
+    case FileKind::Directory: return "folder";
+    case FileKind::Fifo: return "named pipe (FIFO)";
+    case FileKind::Device: return "device";
+    case FileKind::Socket: return "socket";
+    case FileKind::Other: break;
+  }
+  return "special file";
+}
 
 std::string FileResult::Message() const {
   if (error == 0) return "no error";
+  if (error <= kNotRegularBase) return "it is a " + std::string(FileKindName(NotRegularKind())) + ", not a regular file";
   if (error < 0) return "unknown error";
   return std::strerror(error);
 }
@@ -46,6 +69,11 @@ std::shared_ptr<PosixFileSystem> PosixFileSystem::Shared() {
 bool PosixFileSystem::Exists(const std::filesystem::path& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileKind PosixFileSystem::KindOf(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Missing;
 }
 
 FileResult PosixFileSystem::CreateDirectories(const std::filesystem::path& path) {
@@ -64,8 +92,17 @@ FileResult PosixFileSystem::CreateDirectories(const std::filesystem::path& path)
 
 FileResult PosixFileSystem::ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
   contents.clear();
-  int fd = OpenRetrying(path, O_RDONLY);
+  // Non-blocking, so that a FIFO put where a file belongs opens at once and is then refused.
+  int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
   if (fd < 0) return FromErrno();
+  struct stat st {};
+  FileResult kind = ::fstat(fd, &st) != 0 ? FromErrno()
+                    : S_ISREG(st.st_mode) ? FileResult::Ok()
+                                          : FileResult::NotRegular(KindOfMode(st.st_mode));
+  if (!kind) {
+    ::close(fd);
+    return kind;
+  }
   FileResult result = FileResult::Ok();
   char buffer[16384];
   for (;;) {

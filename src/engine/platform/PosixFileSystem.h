@@ -12,6 +12,7 @@ class PosixFileSystem final : public IFileSystem {
   static std::shared_ptr<PosixFileSystem> Shared();
 
   bool Exists(const std::filesystem::path& path) override;
+  FileKind KindOf(const std::filesystem::path& path) override;
   FileResult CreateDirectories(const std::filesystem::path& path) override;
   FileResult ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) override;
   FileResult ListDirectory(const std::filesystem::path& path, std::vector<std::string>& names) override;

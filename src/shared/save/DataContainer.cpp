@@ -1,11 +1,20 @@
 #include "shared/save/DataContainer.h"
 
+#include <cerrno>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/platform/PosixFileSystem.h"
 
 namespace QuorlinCommon::SaveSystem {
+namespace {
+
+// Copies of unreadable files kept beside a record's file before new ones are no longer kept.
+constexpr int kMaxAsideCopies = 1000;
+
+}  // namespace
 
 DataContainer::DataContainer() : DataContainer(Engine::PosixFileSystem::Shared(), SaveLocation()) {}
 
@@ -22,6 +31,10 @@ const DataContainer::Entry* DataContainer::Find(std::type_index type) const {
   return nullptr;
 }
 
+DataContainer::Entry* DataContainer::Find(std::type_index type) {
+  return const_cast<Entry*>(std::as_const(*this).Find(type));
+}
+
 void DataContainer::Add(std::type_index type, std::shared_ptr<SaveableBase> record, const std::string& fullName) {
   if (Find(type) != nullptr) throw Engine::Error(fullName + " already exist in container.");
   registeredSaveable.push_back(Entry{type, std::move(record)});
@@ -32,8 +45,25 @@ void DataContainer::NotFound(const std::string& fullName) {
   throw Engine::Error("not found " + fullName + " in container");
 }
 
-void DataContainer::Save() {
-  for (const Entry& entry : registeredSaveable) SaveContainer(*entry.record);
+bool DataContainer::Save() {
+  bool allWritten = true, writeFailed = false;
+  for (Entry& entry : registeredSaveable) {
+    if (entry.heldBack) {
+      allWritten = false;
+      continue;
+    }
+    const Written written = SaveContainer(*entry.record);
+    if (written == Written::Yes) continue;
+    allWritten = false;
+    writeFailed = true;
+    if (written == Written::Failed) break;  // a full or read-only disk fails the rest alike
+  }
+  if (!writeFailed && !reportedCauses_.empty()) {
+    Engine::Log::Info("save", "Saving works again");
+    reportedCauses_.clear();
+  }
+  lastSaveFailed_ = !allWritten;
+  return allWritten;
 }
 
 void DataContainer::LoadAll() {
@@ -41,33 +71,75 @@ void DataContainer::LoadAll() {
 }
 
 void DataContainer::Load(std::type_index type) {
-  SaveableBase& record = *Find(type)->record;
-  const std::filesystem::path path = GetContainerPath(record);
+  Entry& entry = *Find(type);
+  entry.heldBack = false;
+  const std::filesystem::path path = GetContainerPath(*entry.record);
   Engine::AtomicFileWriter(*files_).RemoveLeftovers(path);  // from a run killed while saving
   if (!files_->Exists(path)) {
-    CreateNewSaveFile(record);
+    CreateNewSaveFile(*entry.record);
     return;
   }
-  LoadSaveFile(record);  // fills the registered instance itself
+  LoadSaveFile(entry);  // fills the registered instance itself
 }
 
-void DataContainer::SaveContainer(SaveableBase& record) {
+DataContainer::Written DataContainer::SaveContainer(SaveableBase& record) {
   // Normally there since registration; recreated should someone have deleted it meanwhile.
-  files_->CreateDirectories(saveLocation_);
-  Engine::AtomicFileWriter(*files_).Write(GetContainerPath(record), record.SerializeData());
+  if (Engine::FileResult r = files_->CreateDirectories(saveLocation_); !r) {
+    ReportFailure("folder " + std::to_string(r.error), FolderProblem(r));
+    return Written::Failed;
+  }
+  const std::filesystem::path path = GetContainerPath(record);
+  const std::string text = record.SerializeData();
+  // Whatever is written must read back at the next start, or the record would be reset then.
+  if (text.size() > maxFileBytes_) {
+    ReportFailure("too large " + path.string(),
+                  GetContainerName(record) + " is not saved: its file would hold " + std::to_string(text.size()) +
+                      " bytes, more than the " + std::to_string(maxFileBytes_) + " a save file may hold, so \"" +
+                      path.string() + "\" keeps its previous contents");
+    return Written::TooLarge;
+  }
+  try {
+    Engine::AtomicFileWriter(*files_).Write(path, text);
+  } catch (const Engine::AtomicFileWriter::Failure& e) {
+    ReportFailure(e.step() + " " + std::to_string(e.result().error), e.what());
+    return Written::Failed;
+  }
+  return Written::Yes;
 }
 
-SaveableBase& DataContainer::LoadSaveFile(SaveableBase& record) {
+void DataContainer::ReportFailure(const std::string& cause, const std::string& text) {
+  if (reportedCauses_.insert(cause).second)
+    Engine::Log::Error("save", text + "; the game goes on and the next save tries again");
+}
+
+std::string DataContainer::FolderProblem(const Engine::FileResult& result) const {
+  // The nearest part of the path that exists says more than the errno of the last mkdir.
+  for (std::filesystem::path p = saveLocation_; !p.empty(); p = p.parent_path()) {
+    const Engine::FileKind kind = files_->KindOf(p);
+    if (kind == Engine::FileKind::Directory) break;
+    if (kind != Engine::FileKind::Missing)
+      return "Cannot create the folder \"" + saveLocation_.string() + "\": \"" + p.string() + "\" is a " +
+             std::string(Engine::FileKindName(kind)) + ", not a folder";
+    if (p == p.parent_path()) break;
+  }
+  return "Cannot create the folder \"" + saveLocation_.string() + "\" (" + result.Message() + ")";
+}
+
+SaveableBase& DataContainer::LoadSaveFile(Entry& entry) {
+  SaveableBase& record = *entry.record;
   record.InitDefaultData();
   const std::filesystem::path path = GetContainerPath(record);
   std::string text;
-  if (Engine::FileResult r = files_->ReadFile(path, text, MAX_FILE_BYTES); !r) {
-    PutAsideUnreadable(record, "cannot be read: " + r.Message());
+  if (Engine::FileResult r = files_->ReadFile(path, text, maxFileBytes_); !r) {
+    if (r.error == EFBIG)
+      PutAsideUnreadable(entry, "larger than " + std::to_string(maxFileBytes_) + " bytes");
+    else
+      HoldBack(entry, "cannot be read (" + r.Message() + ")");
     return record;
   }
   ReadReport report = record.DeserializeData(text);
   if (!report.readable) {
-    PutAsideUnreadable(record, report.reason);
+    PutAsideUnreadable(entry, report.reason);
     return record;
   }
   if (report.issueCount > 0) {
@@ -82,25 +154,19 @@ SaveableBase& DataContainer::LoadSaveFile(SaveableBase& record) {
 
 void DataContainer::CreateNewSaveFile(SaveableBase& record) {
   record.InitDefaultData();
-  // At registration a failed write must not stop the game from starting: the record holds
-  // its defaults, and the next Save() tries again and reports its error to its caller.
-  try {
-    if (Engine::FileResult r = files_->CreateDirectories(saveLocation_); !r)
-      throw Engine::Error("Cannot create the folder \"" + saveLocation_.string() + "\" (" + r.Message() + ")");
-    Engine::AtomicFileWriter(*files_).Write(GetContainerPath(record), record.SerializeData());
-  } catch (const Engine::Error& e) {
-    Engine::Log::Error("save", e.what());
-  }
+  // A failed write must not stop the game from starting: the record holds its defaults, the
+  // failure is logged and the next Save() tries again.
+  SaveContainer(record);
 }
 
-void DataContainer::PutAsideUnreadable(SaveableBase& record, const std::string& reason) {
+void DataContainer::PutAsideUnreadable(Entry& entry, const std::string& reason) {
+  SaveableBase& record = *entry.record;
   record.InitDefaultData();
   const std::filesystem::path path = GetContainerPath(record);
-  const std::filesystem::path aside = path.string() + std::string(CORRUPT_SUFFIX);
-  if (Engine::FileResult r = files_->Rename(path, aside); !r) {
-    Engine::Log::Warning("save", "Save file \"" + path.string() + "\" is unreadable (" + reason + "); " +
-                         GetContainerName(record) + " starts from its defaults. It could not be put aside (" +
-                         r.Message() + ") and is overwritten at the next save");
+  const std::filesystem::path aside = FreeAsideName(path);
+  Engine::FileResult r = aside.empty() ? Engine::FileResult::Failed(EEXIST) : files_->Rename(path, aside);
+  if (!r) {
+    HoldBack(entry, "is unreadable (" + reason + ") and could not be put aside (" + r.Message() + ")");
     return;
   }
   files_->SyncDirectory(saveLocation_);
@@ -108,6 +174,23 @@ void DataContainer::PutAsideUnreadable(SaveableBase& record, const std::string& 
                                    GetContainerName(record) + " starts from its defaults and the file is kept as \"" +
                                    aside.filename().string() + "\"");
   CreateNewSaveFile(record);
+}
+
+void DataContainer::HoldBack(Entry& entry, const std::string& why) {
+  entry.heldBack = true;
+  entry.record->InitDefaultData();
+  const SaveableBase& record = *entry.record;
+  Engine::Log::Warning("save", "Save file \"" + GetContainerPath(record).string() + "\" " + why + "; " +
+                                   GetContainerName(record) +
+                                   " starts from its defaults and is not saved in this run, so the file is left as it is");
+}
+
+std::filesystem::path DataContainer::FreeAsideName(const std::filesystem::path& path) const {
+  const std::string first = path.string() + std::string(CORRUPT_SUFFIX);
+  if (!files_->Exists(first)) return first;
+  for (int n = 1; n < kMaxAsideCopies; ++n)
+    if (std::string numbered = first + "." + std::to_string(n); !files_->Exists(numbered)) return numbered;
+  return {};
 }
 
 std::filesystem::path DataContainer::GetContainerPath(const SaveableBase& record) const {

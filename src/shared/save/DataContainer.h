@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,10 +21,17 @@ namespace QuorlinCommon::SaveSystem {
 /// Save() writes them all back (on focus loss and at shutdown). Frame thread only.
 ///
 /// Files are replaced atomically (Engine::AtomicFileWriter), so a crash at any moment leaves
-/// the old file or the new one. A file that cannot be read (empty, torn, not JSON, nested too
-/// deeply) loads as the record's defaults; the bad file is kept beside it as
-/// "<name>.sav.corrupt" and a warning names it and the reason. A field of the wrong type keeps
-/// its default and the rest of the file still loads (also with a warning).
+/// the old file or the new one. A file whose contents are bad (empty, torn, not JSON, nested
+/// too deeply, too large) loads as the record's defaults; the bad file is kept beside it as
+/// "<name>.sav.corrupt" (then ".corrupt.1", ".corrupt.2", ...: a kept copy is never replaced)
+/// and a warning names it and the reason. A file that cannot be opened or read at all
+/// (permission, I/O error, a folder or a FIFO in its place) is not judged: the record starts
+/// from its defaults, the file is left as it is and the record is held back from saving for
+/// this run, so nothing overwrites it. A field of the wrong type keeps its default and the
+/// rest of the file still loads (also with a warning).
+///
+/// A save that fails never stops the game: it is logged once per cause, the files keep their
+/// old contents and the next save tries again.
 class DataContainer {
  public:
   /// Folder name under the persistent data directory.
@@ -54,10 +62,15 @@ class DataContainer {
   template <typename T>
   T& GetData() const;
 
-  /// Writes every record to its file, in registration order. A write error raises an
-  /// Engine::Error naming the file; files written before it stay written, the failed file
-  /// keeps its old contents and the records after it are not written in this call.
-  void Save();
+  /// Writes every record to its file, in registration order; true when every one was written.
+  /// Never raises for the disk: a write error is logged (once per cause until a save works
+  /// again), files written before it stay written, the failed file keeps its old contents and
+  /// the records after it wait for the next save. A record whose text would be larger than the
+  /// reader accepts is not written (its old file stays) and the others still are; a record
+  /// held back since its file could not be read counts as not written.
+  bool Save();
+  /// True when the last Save() left a record unwritten.
+  bool LastSaveFailed() const { return lastSaveFailed_; }
 
   /// Reads every record again from its file, in registration order.
   void LoadAll();
@@ -65,11 +78,17 @@ class DataContainer {
   /// The folder this container keeps its files in.
   const std::filesystem::path& Folder() const { return saveLocation_; }
 
+  /// Reads and writes files of at most `bytes` from now on (MAX_FILE_BYTES unless set; tests).
+  void SetMaxFileBytes(std::size_t bytes) { maxFileBytes_ = bytes; }
+
  private:
   struct Entry {
     std::type_index type;
     std::shared_ptr<SaveableBase> record;
+    bool heldBack = false;  // its file could not be read: left alone, not saved this run
   };
+
+  enum class Written { Yes, TooLarge, Failed };
 
   template <typename T>
   static std::string FullName() {
@@ -77,20 +96,28 @@ class DataContainer {
   }
 
   const Entry* Find(std::type_index type) const;
+  Entry* Find(std::type_index type);
   void Add(std::type_index type, std::shared_ptr<SaveableBase> record, const std::string& fullName);
   [[noreturn]] static void NotFound(const std::string& fullName);
 
   void Load(std::type_index type);
-  void SaveContainer(SaveableBase& record);
-  SaveableBase& LoadSaveFile(SaveableBase& record);
+  Written SaveContainer(SaveableBase& record);
+  SaveableBase& LoadSaveFile(Entry& entry);
   void CreateNewSaveFile(SaveableBase& record);
-  void PutAsideUnreadable(SaveableBase& record, const std::string& reason);
+  void PutAsideUnreadable(Entry& entry, const std::string& reason);
+  void HoldBack(Entry& entry, const std::string& why);
+  std::filesystem::path FreeAsideName(const std::filesystem::path& path) const;
+  std::string FolderProblem(const Engine::FileResult& result) const;
+  void ReportFailure(const std::string& cause, const std::string& text);
   std::filesystem::path GetContainerPath(const SaveableBase& record) const;
   static std::string GetContainerName(const SaveableBase& record);
 
   std::shared_ptr<Engine::IFileSystem> files_;
   std::filesystem::path saveLocation_;
   std::vector<Entry> registeredSaveable;  // in registration order; at most one per type
+  std::size_t maxFileBytes_ = MAX_FILE_BYTES;
+  std::set<std::string> reportedCauses_;  // write failures logged since the last save that worked
+  bool lastSaveFailed_ = false;
 };
 
 template <typename T>

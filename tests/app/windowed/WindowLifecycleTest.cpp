@@ -3,10 +3,13 @@
 
 #include <SDL.h>
 
+#include <fstream>
+
 #include "WindowedTestSupport.h"
 #include "app/run/GameRun.h"
 #include "app/windowed/WindowLifecycle.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/Window.h"
 
@@ -62,7 +65,23 @@ TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUnti
     EXPECT_EQ(SaveFiles(folder) > 0, c.saves) << "window event " << int(c.event);
     EXPECT_EQ(lifecycle.paused(), c.paused) << "window event " << int(c.event);
   }
+
+  // A file where the folder of the saves belongs: focus losses save in vain, and play goes on.
+  fs::remove_all(folder);
+  std::ofstream(folder) << "in the way";
+  Engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    EXPECT_NO_THROW(window.PumpEvents());
+    EXPECT_TRUE(run.lastSaveFailed());
+  }
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, folder.string() + "\" is a file, not a folder"));
   run.Finish();
+  EXPECT_TRUE(run.lastSaveFailed()) << "the shutdown save failed as well";
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // Kills a process that keeps saving every record of the game, a thousand times at random
-// moments, and checks after every kill that each file is whole and holds either the values it
+// moments and with each of the signals that end a program (SIGKILL, SIGTERM, SIGINT, SIGHUP,
+// SIGQUIT), and checks after every kill that each file is whole and holds either the values it
 // held before or the values of the save that was running.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -27,6 +31,8 @@ using SaveTests::AllKindsData;
 namespace {
 
 constexpr int KILLS = 1000;
+// The signals that end a program by default; SIGQUIT would also dump a core, which is turned off.
+const int SIGNALS[] = {SIGKILL, SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 const std::vector<std::string> FILES = {"UserInventory", "UserData", "LevelProgressData", "AllKindsData"};
 
 // What save round r (from 1) puts into each record; sizes vary so a torn file would show.
@@ -80,6 +86,9 @@ constexpr std::int32_t READY = 0;  // reported once the child has loaded everyth
 // The child: start the game's save container, then save round after round, reporting each
 // finished round through the pipe. It runs until it is killed.
 [[noreturn]] void RunSaver(const std::filesystem::path& folder, std::int32_t firstRound, int reportFd) {
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  for (int ending : SIGNALS) std::signal(ending, SIG_DFL);  // as a program starts, whatever the test runner set
   try {
     DataContainer c(Engine::PosixFileSystem::Shared(), folder);
     c.RegisterSaveable(std::make_shared<UserInventory>())
@@ -121,7 +130,7 @@ long MicrosecondsPerSave(const std::filesystem::path& folder) {
 
 }  // namespace
 
-TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
+TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsByEachEndingSignalAtRandomMoments) {
   SaveTestSupport::TempFolder temp;
   const std::filesystem::path folder = temp.Path() / "Saves";
   const unsigned seed = std::random_device{}();
@@ -132,6 +141,8 @@ TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
   const long perSave = MicrosecondsPerSave(temp.Path() / "calibration");
   std::uniform_int_distribution<long> delayMicroseconds(0, 2 * perSave);
   std::bernoulli_distribution killDuringStartUp(0.1);
+  std::uniform_int_distribution<std::size_t> pickSignal(0, std::size(SIGNALS) - 1);
+  std::map<int, int> killsDuringASave;  // by signal: kills that left a temporary file
 
   std::map<std::string, std::int32_t> held;  // the round each file held after the last kill
   std::int32_t nextRound = 1;
@@ -151,11 +162,13 @@ TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
       ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
       ASSERT_EQ(ready, READY);
     }
+    const int sent = SIGNALS[pickSignal(random)];
     ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-    ::kill(pid, SIGKILL);
+    ::kill(pid, sent);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped by itself, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent)
+        << "the saver did not end by signal " << sent << ", status " << status;
     const std::vector<std::int32_t> reports = ReadReports(fds[0]);
     ::close(fds[0]);
 
@@ -192,7 +205,10 @@ TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
         std::filesystem::exists(folder) ? SaveTestSupport::FolderNames(folder) : std::vector<std::string>{};
     for (const std::string& name : names) {
       ASSERT_EQ(name.find(".corrupt"), std::string::npos) << "a start found a torn file, kill " << kill;
-      if (name.find(".tmp-") != std::string::npos) ++killsLeavingATemporary;
+      if (name.find(".tmp-") != std::string::npos) {
+        ++killsLeavingATemporary;
+        ++killsDuringASave[sent];
+      }
     }
     killsBetweenTwoFiles += sawOld && sawNew ? 1 : 0;
     killsBeforeAnySave += reports.empty() ? 1 : 0;
@@ -201,8 +217,9 @@ TEST(SaveCrash, EveryFileIsWholeAndOldOrNewAfterAThousandKillsAtRandomMoments) {
   std::printf("[   info   ] %d kills (%ld us per save), %d left a temporary file, %d fell between two files of one "
               "save, %d before any save finished; last round %d\n",
               KILLS, perSave, killsLeavingATemporary, killsBetweenTwoFiles, killsBeforeAnySave, nextRound - 1);
-  // The kills must really have hit saves in progress, or the test proved nothing.
+  // The kills must really have hit saves in progress, with every signal, or the test proved nothing.
   EXPECT_GT(killsLeavingATemporary, 0);
+  for (int ending : SIGNALS) EXPECT_GT(killsDuringASave[ending], 0) << "no kill by signal " << ending << " hit a save";
   EXPECT_GT(killsBetweenTwoFiles, 0);
 
   // The next start cleans up and loads the last values without complaint.

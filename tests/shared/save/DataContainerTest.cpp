@@ -2,6 +2,9 @@
 // failing writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <set>
 #include <string>
 
@@ -103,7 +106,8 @@ TEST_F(DataContainerTest, LoadAllRereadsEveryRecordIntoTheSameInstances) {
   EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 3"), std::string::npos);
 }
 
-TEST_F(DataContainerTest, AnUnreadableFileLoadsTheDefaultsAndIsKeptAside) {
+// Bad file after bad file: each is kept under a name of its own, none replaces another.
+TEST_F(DataContainerTest, AnUnreadableFileLoadsTheDefaultsAndIsKeptAsideUnderANameNoOtherCopyHas) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "the file is empty"},
       {"{\"Level\": 4,", "parse error"},
@@ -112,31 +116,80 @@ TEST_F(DataContainerTest, AnUnreadableFileLoadsTheDefaultsAndIsKeptAside) {
       {"null", "JSON null, not an object"},
       {std::string(100, '[') + std::string(100, ']'), "nesting deeper than 64 levels"},
       {"{\"Title\": \"\xff\"}", "invalid string"},
+      {"{\"Level\": 1}" + std::string(600, ' '), "larger than 512 bytes"},
   };
+  std::vector<std::string> kept;
   for (const auto& [bytes, reason] : cases) {
     SCOPED_TRACE(reason);
     WriteText(FileOf("SeededData"), bytes);
     Engine::LogCapture log;
     auto container = NewContainer();
+    container->SetMaxFileBytes(512);
     container->RegisterSaveable(std::make_shared<SeededData>());
+    std::string aside = "SeededData.sav.corrupt";
+    if (!kept.empty()) aside.append(".").append(std::to_string(kept.size()));
+    kept.push_back(bytes);
     EXPECT_EQ(container->GetData<SeededData>().SerializeData(), DefaultText<SeededData>());
-    EXPECT_EQ(ReadText(FileOf("SeededData") += ".corrupt"), bytes);  // the latest bad file
     EXPECT_EQ(ReadText(FileOf("SeededData")), DefaultText<SeededData>());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, FileOf("SeededData").string() + "\" is unreadable (")) ;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, FileOf("SeededData").string() + "\" is unreadable ("));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, reason));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept as \"SeededData.sav.corrupt\""));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("kept as \"").append(aside).append("\"")));
   }
+  // Every copy still holds the file it was made from.
+  EXPECT_EQ(ReadText(Folder() / "SeededData.sav.corrupt"), kept[0]);
+  for (std::size_t i = 1; i < kept.size(); ++i)
+    EXPECT_EQ(ReadText(Folder() / std::string("SeededData.sav.corrupt.").append(std::to_string(i))), kept[i]) << i;
+  EXPECT_EQ(FolderNames(Folder()).size(), kept.size() + 1);
 }
 
-TEST_F(DataContainerTest, AFileThatCannotBeReadLoadsTheDefaults) {
-  WriteText(FileOf("SeededData"), R"({"Level": 4})");
-  auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
-  files->FailReads(EIO);
-  Engine::LogCapture log;
-  auto container = NewContainer(files);
-  EXPECT_EQ(container->RegisterSaveable(std::make_shared<SeededData>()).GetData<SeededData>().Level, 3);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "cannot be read: Input/output error"));
-  EXPECT_EQ(ReadText(FileOf("SeededData") += ".corrupt"), R"({"Level": 4})");
+// A file that cannot be opened or is no file at all says nothing about its contents: it stays
+// where and what it is, the record plays with its defaults and is not saved over it.
+TEST_F(DataContainerTest, AFileThatCannotBeOpenedOrIsNoRegularFileIsLeftAloneAndNotSavedOver) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> place;
+    int readError;  // made to fail by the file layer
+    std::string cause;
+  };
+  const auto aFile = [](const std::filesystem::path& p) { WriteText(p, R"({"Level": 4})"); };
+  const Case cases[] = {
+      {"permission denied", aFile, EACCES, "cannot be read (Permission denied)"},
+      {"an I/O error", aFile, EIO, "cannot be read (Input/output error)"},
+      {"a folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }, 0,
+       "cannot be read (it is a folder, not a regular file)"},
+      {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 0,
+       "cannot be read (it is a named pipe (FIFO), not a regular file)"},
+      {"a device", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); }, 0,
+       "cannot be read (it is a device, not a regular file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveTestSupport::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "Saves", file = folder / "SeededData.sav";
+    std::filesystem::create_directories(folder);
+    c.place(file);
+    const auto kindBefore = std::filesystem::symlink_status(file).type();
+    auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+    files->FailReads(c.readError);
+    Engine::LogCapture log;
+    DataContainer container(files, folder);
+    container.RegisterSaveable(std::make_shared<SeededData>()).RegisterSaveable(std::make_shared<AllKindsData>());
+    EXPECT_EQ(container.GetData<SeededData>().SerializeData(), DefaultText<SeededData>());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             file.string() + "\" " + c.cause + "; SeededData starts from its defaults and is not saved"));
+
+    container.GetData<SeededData>().Level = 9;
+    container.GetData<AllKindsData>().Count = 9;
+    EXPECT_FALSE(container.Save());
+    EXPECT_TRUE(container.LastSaveFailed());
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), kindBefore);
+    if (c.readError != 0) {
+      EXPECT_EQ(ReadText(file), R"({"Level": 4})");
+    }
+    EXPECT_EQ(container.GetData<AllKindsData>().SerializeData(), ReadText(folder / "AllKindsData.sav"))
+        << "the other records are saved";
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"AllKindsData.sav", "SeededData.sav"}));
+  }
 }
 
 TEST_F(DataContainerTest, AFieldOfTheWrongTypeWarnsAndTheRestOfTheFileLoads) {
@@ -173,7 +226,7 @@ TEST_F(DataContainerTest, AFailedWriteAtRegistrationIsLoggedAndTheNextSaveWrites
 }
 
 // Saves two records with one failing step, for every step of writing both files in turn.
-TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndReportsTheError) {
+TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndLogsTheError) {
   const std::vector<std::string> names = {"AllKindsData", "SeededData"};
   std::set<std::string> failedSteps;
   int step = 0;
@@ -195,16 +248,18 @@ TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndReportsTheError
     newText = {container.GetData<AllKindsData>().SerializeData(), container.GetData<SeededData>().SerializeData()};
 
     files->FailStep(step);
+    Engine::LogCapture log;
+    const bool saved = container.Save();
     std::string error;
-    try {
-      container.Save();
-    } catch (const Engine::Error& e) {
-      error = e.what();
-    }
+    for (const auto& line : log.Lines())
+      if (line.level == Engine::LogLevel::Error) error += line.text;
+    EXPECT_EQ(container.LastSaveFailed(), !saved);
     if (files->FailedStep().empty()) {  // every step has had its turn
+      EXPECT_TRUE(saved);
       EXPECT_EQ(error, "");
       break;
     }
+    EXPECT_FALSE(saved);
     failedSteps.insert(files->FailedStep().substr(0, files->FailedStep().find(' ')));
     const std::size_t failed = files->FailedStep().find("SeededData") != std::string::npos ? 1 : 0;
     const bool renamed = files->FailedStep().rfind("flush-folder", 0) == 0;
@@ -218,6 +273,121 @@ TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndReportsTheError
   }
   EXPECT_EQ(step, 12);  // six steps per file
   EXPECT_EQ(failedSteps, (std::set<std::string>{"create-temporary", "write", "flush", "close", "rename", "flush-folder"}));
+}
+
+// A disk that refuses every write, save after save, and then takes them again.
+TEST_F(DataContainerTest, SavesOnADiskThatRefusesThemAreLoggedOnceKeepTheFilesAndWorkWhenItTakesThemAgain) {
+  struct Case {
+    const char* step;
+    int error;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"create-temporary", EROFS, "creating a temporary file failed (Read-only file system)"},
+      {"create-temporary", EACCES, "creating a temporary file failed (Permission denied)"},
+      {"write", ENOSPC, "writing failed (No space left on device)"},
+      {"flush", EIO, "flushing failed (Input/output error)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    SaveTestSupport::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "Saves";
+    auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+    DataContainer container(files, folder);
+    container.RegisterSaveable(std::make_shared<SeededData>()).RegisterSaveable(std::make_shared<AllKindsData>());
+    const std::string before = ReadText(folder / "SeededData.sav");
+
+    files->FailEvery(c.step, c.error);
+    Engine::LogCapture log;
+    for (int save = 0; save < 3; ++save) {
+      container.GetData<SeededData>().Level = 10 + save;
+      EXPECT_FALSE(container.Save()) << "save " << save;
+      EXPECT_TRUE(container.LastSaveFailed());
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "one line for one cause";
+    const std::string file = (folder / "SeededData.sav").string();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("Cannot write \"").append(file).append("\": ") + c.logged));
+    EXPECT_EQ(ReadText(folder / "SeededData.sav"), before);
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"AllKindsData.sav", "SeededData.sav"}));
+
+    files->FailEvery("", 0);
+    EXPECT_TRUE(container.Save());
+    EXPECT_FALSE(container.LastSaveFailed());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Saving works again"));
+    EXPECT_NE(ReadText(folder / "SeededData.sav").find("\"Level\": 12"), std::string::npos);
+  }
+}
+
+// The reader refuses files over the limit, so the writer never makes one: a record grown too
+// large keeps its last file that fits, and the records after it are still saved.
+TEST_F(DataContainerTest, ARecordThatWouldBeWrittenLargerThanTheReaderTakesKeepsItsOldFile) {
+  auto container = NewContainer();
+  container->RegisterSaveable(std::make_shared<AllKindsData>()).RegisterSaveable(std::make_shared<SeededData>());
+  AllKindsData& all = container->GetData<AllKindsData>();
+  all.Count = 5;
+  const std::size_t limit = all.SerializeData().size();
+  container->SetMaxFileBytes(limit);
+  ASSERT_TRUE(container->Save()) << "a file of exactly the limit is written";
+  const std::string fits = ReadText(FileOf("AllKindsData"));
+
+  all.Count = 55;  // one byte more
+  container->GetData<SeededData>().Level = 8;
+  Engine::LogCapture log;
+  EXPECT_FALSE(container->Save());
+  EXPECT_FALSE(container->Save());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "AllKindsData is not saved: its file would hold " +
+                                                        std::to_string(limit + 1) + " bytes, more than the " +
+                                                        std::to_string(limit) + " a save file may hold"));
+  EXPECT_EQ(ReadText(FileOf("AllKindsData")), fits);
+  EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 8"), std::string::npos);
+
+  // What was written reads back whole at the next start.
+  Engine::LogCapture restartLog;
+  auto restarted = NewContainer();
+  restarted->SetMaxFileBytes(limit);
+  restarted->RegisterSaveable(std::make_shared<AllKindsData>());
+  EXPECT_EQ(restarted->GetData<AllKindsData>().Count, 5);
+  EXPECT_EQ(restartLog.Count(Engine::LogLevel::Warning), 0);
+}
+
+// Where the folder of the saves cannot be made, one line names the path and the real cause.
+TEST_F(DataContainerTest, AFolderThatCannotBeMadeIsNamedOnceWithItsRealCause) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& dataFolder)> place;
+    int folderError;
+    std::string logged;  // after "Cannot create the folder \"<data>/Saves\""
+  };
+  const Case cases[] = {
+      {"the data folder is a file", [](const auto& p) { WriteText(p, "x"); }, 0, ": \"DATA\" is a file, not a folder"},
+      {"a file above it", [](const auto& p) { WriteText(p.parent_path(), "x"); }, 0,
+       ": \"DATA/..\" is a file, not a folder"},
+      {"a read-only file system", [](const auto& p) { std::filesystem::create_directories(p); }, EROFS,
+       " (Read-only file system)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveTestSupport::TempFolder temp;
+    const std::filesystem::path data = temp.Path() / "up" / "data", folder = data / "Saves";
+    c.place(data);
+    auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+    files->FailFolders(c.folderError);
+    Engine::LogCapture log;
+    DataContainer container(files, folder);
+    container.RegisterSaveable(std::make_shared<SeededData>()).RegisterSaveable(std::make_shared<AllKindsData>());
+    EXPECT_FALSE(container.Save());
+    EXPECT_FALSE(container.Save());
+
+    std::string logged = c.logged;
+    if (auto at = logged.find("DATA/.."); at != std::string::npos) logged.replace(at, 7, data.parent_path().string());
+    if (auto at = logged.find("DATA"); at != std::string::npos) logged.replace(at, 4, data.string());
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("Cannot create the folder \"").append(folder.string()) + "\"" + logged))
+        << log.Lines()[0].text;
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "No such file or directory"));
+    EXPECT_EQ(container.GetData<SeededData>().Level, 3);
+  }
 }
 
 TEST(DataContainerLocation, TheDefaultContainerKeepsItsFilesInSavesUnderThePersistentDataFolder) {

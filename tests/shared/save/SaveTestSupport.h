@@ -85,14 +85,26 @@ class FaultyFileSystem final : public Engine::IFileSystem {
     error_ = error;
     failedStep_.clear();
   }
+  /// Makes every call of the named step ("create-temporary", "write", ...) fail with `error`
+  /// from now on, as a full or read-only disk does; an empty name ends it.
+  void FailEvery(const std::string& step, int error) {
+    everyStep_ = step;
+    everyError_ = error;
+  }
   /// Makes every read of a file fail with `error` (0: reads work).
   void FailReads(int error) { readError_ = error; }
+  /// Makes creating any folder fail with `error` (0: it works).
+  void FailFolders(int error) { folderError_ = error; }
   int StepsSeen() const { return stepsSeen_; }
   /// "<step> <file>" of the step that failed (the file being written), empty when none did.
   const std::string& FailedStep() const { return failedStep_; }
 
   bool Exists(const std::filesystem::path& path) override { return real_.Exists(path); }
-  Engine::FileResult CreateDirectories(const std::filesystem::path& path) override { return real_.CreateDirectories(path); }
+  Engine::FileKind KindOf(const std::filesystem::path& path) override { return real_.KindOf(path); }
+  Engine::FileResult CreateDirectories(const std::filesystem::path& path) override {
+    if (folderError_ != 0 && !std::filesystem::is_directory(path)) return Engine::FileResult::Failed(folderError_);
+    return real_.CreateDirectories(path);
+  }
   Engine::FileResult ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) override {
     if (readError_ != 0) return Engine::FileResult::Failed(readError_);
     return real_.ReadFile(path, contents, maxBytes);
@@ -138,6 +150,11 @@ class FaultyFileSystem final : public Engine::IFileSystem {
 
  private:
   bool Fails(const std::string& step, const std::filesystem::path& path) {
+    if (step == everyStep_) {
+      error_ = everyError_;
+      failedStep_ = step + " " + path.filename().string();
+      return true;
+    }
     if (stepsSeen_++ != failStep_) return false;
     failedStep_ = step + " " + path.filename().string();
     return true;
@@ -150,6 +167,9 @@ class FaultyFileSystem final : public Engine::IFileSystem {
   int failStep_ = -1;
   int error_ = ENOSPC;
   int readError_ = 0;
+  int folderError_ = 0;
+  std::string everyStep_;
+  int everyError_ = 0;
   std::string failedStep_;
 };
 
@@ -181,6 +201,7 @@ void ExpectEveryTruncationLoadsDefaults(const T& sample) {
     ASSERT_EQ(ReadText(folder.Path() / (name + ".sav.corrupt")), piece) << "cut at byte " << cut;
     ASSERT_EQ(ReadText(folder.Path() / (name + ".sav")), defaultText) << "cut at byte " << cut;
     ASSERT_TRUE(log.Contains(Engine::LogLevel::Warning, name + ".sav\" is unreadable")) << "cut at byte " << cut;
+    std::filesystem::remove(folder.Path() / (name + ".sav.corrupt"));  // the next piece is kept under this name again
   }
   // The whole file still loads as it was.
   EXPECT_EQ(LoadedThroughContainer<T>(folder.Path(), full), full);
