@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +38,24 @@ inline std::vector<std::string> Environment(const std::map<std::string, std::str
   std::vector<std::string> out;
   for (const auto& [name, value] : vars) out.push_back(name + "=" + value);
   return out;
+}
+
+/// The whole text of a file a program wrote (empty when there is none).
+inline std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/// The environment for the game's program: this one with `changes`, and for a sanitized build the
+/// leak checker told to leave out libdbus's own leak (SDL's X11 driver loads it).
+inline std::vector<std::string> ProgramEnvironment(std::map<std::string, std::string> changes) {
+  const char* old = std::getenv("LSAN_OPTIONS");
+  std::string options = old && *old ? std::string(old) + ":" : std::string();
+  changes["LSAN_OPTIONS"] =
+      options + "suppressions=" + (std::filesystem::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
+  return Environment(changes);
 }
 
 /// The full path of `program` found on PATH, if it is there.

@@ -15,24 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using E2e::ChildProcess;
+using E2e::ProgramEnvironment;
+using E2e::ReadAll;
 
 const fs::path kProgram = STICKSTRIDE_PROGRAM;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The environment for the program; a sanitized window run leaves out libdbus's own leak.
-std::vector<std::string> ProgramEnvironment(std::map<std::string, std::string> changes) {
-  const char* old = std::getenv("LSAN_OPTIONS");
-  std::string options = old && *old ? std::string(old) + ":" : std::string();
-  changes["LSAN_OPTIONS"] =
-      options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
-  return E2e::Environment(changes);
-}
 
 class ProgramExitTest : public ::testing::Test {
  protected:

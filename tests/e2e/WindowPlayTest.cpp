@@ -24,17 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using E2e::ChildProcess;
+using E2e::ProgramEnvironment;
+using E2e::ReadAll;
 
 const fs::path kProgram = STICKSTRIDE_PROGRAM;
 const fs::path kOutput = STICKSTRIDE_E2E_OUTPUT;
 const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Reads what a child writes to its stdout pipe until it ends it or `deadline` passes.
 std::string ReadPipe(int fd, std::chrono::milliseconds deadline, bool untilNewline) {
@@ -106,15 +101,6 @@ double SpawnX() {
   return x;
 }
 
-// The environment for the program: this one with `changes`, and for a sanitized build the leak
-// checker told to leave out libdbus's own leak (SDL's X11 driver loads it).
-std::vector<std::string> ProgramEnvironment(std::map<std::string, std::string> changes) {
-  const char* old = std::getenv("LSAN_OPTIONS");
-  std::string options = old && *old ? std::string(old) + ":" : std::string();
-  changes["LSAN_OPTIONS"] =
-      options + "suppressions=" + (fs::path(STICKSTRIDE_SOURCE_DIR) / "tests" / "e2e" / "lsan.supp").string();
-  return E2e::Environment(changes);
-}
 
 // Waits until `file` exists (a screenshot the program writes once its game is running).
 bool WaitForFile(const fs::path& file, std::chrono::milliseconds deadline) {
