@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +49,9 @@ bool ReadRunOptions(const App::CommandLine& options, const std::filesystem::path
 
 // The report, then the status of the whole run: 1 when anything the user asked for (the
 // shutdown save included) could not be written, whatever else was.
-int WriteReport(const App::CommandLine& options, const std::string& json, const std::optional<std::string>& saveError,
-                int status = 0) {
-  if (saveError) {
-    std::fprintf(stderr, "stickstride: the shutdown save failed: %s\n", saveError->c_str());
+int WriteReport(const App::CommandLine& options, const std::string& json, bool saveFailed, int status = 0) {
+  if (saveFailed) {
+    std::fprintf(stderr, "stickstride: the shutdown save failed: a record could not be written (the log says why)\n");
     status = 1;
   }
   if (options.reportFile && !WriteFile(*options.reportFile, json)) {
@@ -68,7 +66,7 @@ int RunHeadlessGame(const App::CommandLine& options, const std::filesystem::path
   App::HeadlessOptions run;
   if (!ReadRunOptions(options, assets, run)) return 2;
   App::HeadlessResult result = App::RunHeadless(run);
-  return WriteReport(options, result.reportJson, result.saveError);
+  return WriteReport(options, result.reportJson, result.saveFailed);
 }
 
 int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path& assets) {
@@ -99,7 +97,7 @@ int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path
     std::fprintf(stderr, "stickstride: the screenshot %s was not written\n", shot.c_str());
     status = 1;
   }
-  return WriteReport(options, result.reportJson, result.saveError, status);
+  return WriteReport(options, result.reportJson, result.saveFailed, status);
 }
 
 }  // namespace

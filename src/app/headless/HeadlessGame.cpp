@@ -68,7 +68,7 @@ HeadlessResult HeadlessGame::Finish() {
   Engine::Runtime::Scope current(*runtime_);
   const bool ended = run_->ended();
   std::string report = run_->Finish();
-  return {std::move(report), ended, run_->saveError()};
+  return {std::move(report), ended, run_->lastSaveFailed()};
 }
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {

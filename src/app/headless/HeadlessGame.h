@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/run/RunOptions.h"
@@ -23,7 +22,7 @@ struct HeadlessOptions : RunOptions {
 struct HeadlessResult {
   std::string reportJson;
   bool finished = false;  // the level ended (victory or loss) before the time limit
-  std::optional<std::string> saveError;  // why the shutdown save failed, if it did
+  bool saveFailed = false;  // the shutdown save left a record unwritten (the log says why)
 };
 
 /// The game without a window, at a fixed 60 frames per second on a simulated clock, on an

@@ -99,13 +99,9 @@ std::string GameRun::Finish(bool withPlayerX) {
   auto& profile = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>();
   std::string report = report_->Close(profile.GetCurrencyCount(levelReward.RewardData.ItemId), withPlayerX);
 
-  // The shutdown save, as when the application quits. The report is written even if it fails.
-  try {
-    if (!Save()) saveError_ = "a record could not be written (the log says why)";
-  } catch (const Engine::Error& e) {
-    Engine::Log::Error("save", e.what());
-    saveError_ = e.what();
-  }
+  // The shutdown save, as when the application quits. It never raises for the disk, so the report
+  // is returned even when a record could not be written (lastSaveFailed tells).
+  Save();
   finished_ = true;
   runtime_.scenes().UnloadScene(*game_);
   return report;

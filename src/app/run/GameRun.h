@@ -53,11 +53,10 @@ class GameRun {
   void PlayOn();
   /// Fills in the report's final members (with "playerX" when `withPlayerX`), saves every record
   /// as the application does when it quits, unloads the game scene and returns the report. A
-  /// failed save is logged and kept (saveError) and the report is returned all the same.
+  /// failed save is logged by the save system (lastSaveFailed) and the report is returned all
+  /// the same.
   /// Once; nothing else may be called after it.
   std::string Finish(bool withPlayerX = false);
-  /// Why the shutdown save failed, if it did.
-  const std::optional<std::string>& saveError() const { return saveError_; }
 
   Game::Level::GameController& session() { return *session_; }
   Game::Levels::LevelController* levelController() const;
@@ -77,7 +76,6 @@ class GameRun {
   Game::Level::GameController* session_ = nullptr;
   std::unique_ptr<SessionReport> report_;
   bool finished_ = false;
-  std::optional<std::string> saveError_;
 };
 
 }  // namespace App

@@ -56,7 +56,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     result.finished = script.scripted() && run.ended();
     result.frames = driver.frames();
     result.reportJson = run.Finish(true);
-    result.saveError = run.saveError();
+    result.saveFailed = run.lastSaveFailed();
     result.unwrittenScreenshots = script.dropped();
   }
   const auto& failed = runtime.Module<Engine::RenderSystem>().failedScreenshots();

@@ -24,7 +24,7 @@ struct WindowedResult {
   std::optional<Engine::ReplayFile> recorded;
   long frames = 0;
   std::string videoDriver;  // "x11", "offscreen", ...
-  std::optional<std::string> saveError;   // why the shutdown save failed, if it did
+  bool saveFailed = false;  // the shutdown save left a record unwritten (the log says why)
   std::vector<std::string> unwrittenScreenshots;  // asked for, but not taken or not written
 };
 
