@@ -19,6 +19,7 @@
 #include "game/player/PlayerAnimatorConst.h"
 #include "game/player/StickView.h"
 #include "game/player/camera/CameraFollower.h"
+#include "game/track/GroundLayer.h"
 
 namespace Game::Player::Behaviours {
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float kPlantSeconds = 0.17f;      // the swing that plants the pole
 constexpr float kGroundRayLength = 2.0f;    // from the pole's far end straight down
-constexpr std::uint32_t kGroundMask = 256;  // layer 8: the ground
 constexpr float kDegreesPerRadian = 57.29578f;
 
 }  // namespace
@@ -155,7 +155,7 @@ void TryJump(const StatePtr& s) {
   if (!view || !stick) return;
   Engine::RaycastHit hit;
   const Engine::Vector3 farEnd = stick->FirstBoneTransform().position();
-  if (!Engine::Physics::Raycast(farEnd, Engine::Vector3::down, hit, kGroundRayLength, Engine::LayerMask(kGroundMask)))
+  if (!Engine::Physics::Raycast(farEnd, Engine::Vector3::down, hit, kGroundRayLength, Engine::LayerMask(Game::Level::kGroundLayerMask)))
     return;  // nothing under the pole: the press is lost
   if (!view->GroundChecker().IsGround()) return;
   s->canJump = false;

@@ -14,6 +14,7 @@
 #include "game/player/camera/CameraFollower.h"
 #include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
+#include "game/track/GroundLayer.h"
 #include "game/track/LevelReward.h"
 #include "game/session/LevelView.h"
 #include "game/scales/ScalesController.h"
@@ -58,12 +59,11 @@ std::string MissingPart(const LevelView* view) {
 // The runner is made at the spawn point and runs on what lies under it; with no ground there it
 // would stand idle in the air or fall for ever. Ground is a solid collider of the ground layer
 // within half a unit of the spawn point, looked for straight down.
-constexpr std::uint32_t kGroundMask = 256;  // layer 8
 constexpr float kGroundReach = 0.5f;
 
 bool StandsOnGround(const Engine::Transform& spawn) {
   const Engine::Vector3 above = spawn.position() + Engine::Vector3::up * kGroundReach;
-  return Engine::Physics::Raycast(above, Engine::Vector3::down, 2.0f * kGroundReach, Engine::LayerMask(kGroundMask),
+  return Engine::Physics::Raycast(above, Engine::Vector3::down, 2.0f * kGroundReach, Engine::LayerMask(Game::Level::kGroundLayerMask),
                                   Engine::QueryTriggerInteraction::Ignore);
 }
 
