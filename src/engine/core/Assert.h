@@ -7,7 +7,7 @@
 
 /// Checks an invariant that only a programming fault can break (a call at the wrong moment, a
 /// missing set-up step), in every build. `message` says what the caller probably did wrong,
-/// e.g. STICKSTRIDE_ASSERT(current_, "No engine runtime. Create an Engine::Runtime first").
+/// e.g. STICKSTRIDE_ASSERT(!stepping_, "PhysicsWorld::Step was called during a physics step: ...").
 /// Bad data and failing services are not asserted: they are logged and answered with a default.
 #define STICKSTRIDE_ASSERT(condition, message) \
   (static_cast<bool>(condition) ? void(0) : ::Engine::AssertFailed(#condition, message, __FILE__, __LINE__))
