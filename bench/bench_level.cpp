@@ -1,5 +1,7 @@
-// Plays every level's winning replay headless, each in a fresh child process pinned to one core,
-// and prints how many simulated seconds run per wall-clock second and the child's peak memory.
+// In-process figures: plays every level's winning replay headless through the game's own run
+// function, each level in a child forked from this process and pinned to one core, and prints
+// how many simulated seconds run per wall-clock second and the child's peak memory. It leaves out
+// what a player's launch costs (loader, start-up, exit); bench_run measures whole processes.
 //
 //   bench_level [--assets DIR] [--repeat N]
 //
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   const nlohmann::json list = nlohmann::json::parse(listFile, nullptr, true, true);
   const int levels = static_cast<int>(list["Levels"].size());
 
+  std::printf("in-process, pinned to one core, %d repeats\n", repeat);
   std::printf("%-8s %-8s %10s %10s %14s %10s\n", "level", "result", "game s", "wall s", "sim s/wall s", "peak MB");
   bool allGood = true;
   for (int level = 1; level <= levels; ++level) {

@@ -1,0 +1,163 @@
+// Plays every level as a player starts the game: one plain process per run, not pinned, launched
+// and waited for like a shell does, so the figures include the dynamic loader, reading the
+// designer data, every thread the program starts and its shutdown save.
+//
+//   bench_run [--program PATH]... [--assets DIR] [--runs N]
+//
+// Per level and program (medians of N runs, default 5):
+//   sim s/s    simulated seconds of the level's winning replay per wall-clock second, launch to exit
+//   cpu s      user + system CPU seconds of that run
+//   launch ms  launch to exit of a run that quits after 0.01 simulated seconds (its first frames)
+//   peak MB    peak resident memory of the winning run
+//   ctx sw     voluntary + involuntary context switches of the winning run
+// Several --program flags are run interleaved, run by run, so that they share the machine's noise.
+//
+// Targets: at least 300 sim s/s, launch at most 15 ms, peak at most 15 MB.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+  double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
+  double peakMegabytes = 0.0;
+  long contextSwitches = 0;
+  bool ok = false;
+};
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Starts the program with its output sent to /dev/null and waits for it, as a shell would.
+ProcessRun Launch(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  ProcessRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return run;
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) return run;
+  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.contextSwitches = usage.ru_nvcsw + usage.ru_nivcsw;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+struct LevelFigures {
+  std::vector<double> rate, cpu, launchMs, peak, switches;
+  std::string result = "?";
+  bool failed = false;
+};
+
+// One run of the winning replay and one run that stops after its first frames, each with a fresh
+// data folder (a saved level would change where the run starts).
+void MeasureOnce(const std::string& program, const fs::path& assets, const fs::path& scratch, int level,
+                 LevelFigures& figures) {
+  const std::string index = std::to_string(level - 1);
+  const fs::path report = scratch / "report.json";
+  fs::remove_all(scratch / "data");
+  const ProcessRun win = Launch({program, "--headless", "--level", index, "--replay",
+                                 (assets / "replays" / ("level" + std::to_string(level) + "-win.json")).string(),
+                                 "--report", report.string(), "--data-dir", (scratch / "data").string()});
+  fs::remove_all(scratch / "data");
+  const ProcessRun first = Launch({program, "--headless", "--level", index, "--quit-after", "0.01", "--report",
+                                   "/dev/null", "--data-dir", (scratch / "data").string()});
+  std::ifstream in(report);
+  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (!win.ok || !first.ok || !parsed.is_object() || !parsed.contains("gameTime")) {
+    figures.failed = true;
+    return;
+  }
+  figures.result = parsed.value("result", "?");
+  figures.rate.push_back(parsed["gameTime"].get<double>() / win.wallSeconds);
+  figures.cpu.push_back(win.cpuSeconds);
+  figures.launchMs.push_back(first.wallSeconds * 1000.0);
+  figures.peak.push_back(std::max(win.peakMegabytes, first.peakMegabytes));
+  figures.switches.push_back(static_cast<double>(win.contextSwitches));
+}
+
+int LevelCount(const fs::path& assets) {
+  std::ifstream listFile(assets / "settings/LevelContainer.json");
+  const nlohmann::json list = nlohmann::json::parse(listFile, nullptr, true, true);
+  return static_cast<int>(list["Levels"].size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+  std::vector<std::string> programs;
+  int runs = 5;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--assets") assets = argv[i + 1];
+    else if (flag == "--program") programs.push_back(fs::absolute(argv[i + 1]).string());
+    else if (flag == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+  }
+  if (programs.empty()) programs.push_back(STICKSTRIDE_PROGRAM);
+  const fs::path scratch = fs::temp_directory_path() / ("bench_run-" + std::to_string(::getpid()));
+  fs::create_directories(scratch);
+
+  std::printf("whole processes, medians of %d runs\n", runs);
+  std::printf("%-8s %-8s %-8s %9s %7s %10s %8s %7s\n", "level", "program", "result", "sim s/s", "cpu s", "launch ms",
+              "peak MB", "ctx sw");
+  std::vector<bool> meetsTargets(programs.size(), true);
+  const int levels = LevelCount(assets);
+  for (int level = 1; level <= levels; ++level) {
+    std::vector<LevelFigures> figures(programs.size());
+    for (int run = 0; run < runs; ++run)
+      for (std::size_t p = 0; p < programs.size(); ++p) MeasureOnce(programs[p], assets, scratch, level, figures[p]);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const LevelFigures& f = figures[p];
+      if (f.failed) {
+        std::printf("level%-3d %-8zu failed to run\n", level, p + 1);
+        meetsTargets[p] = false;
+        continue;
+      }
+      const double rate = Median(f.rate), launch = Median(f.launchMs), peak = Median(f.peak);
+      std::printf("level%-3d %-8zu %-8s %9.0f %7.3f %10.1f %8.1f %7.0f\n", level, p + 1, f.result.c_str(), rate,
+                  Median(f.cpu), launch, peak, Median(f.switches));
+      meetsTargets[p] = meetsTargets[p] && rate >= 300.0 && launch <= 15.0 && peak <= 15.0;
+    }
+  }
+  for (std::size_t p = 0; p < programs.size(); ++p)
+    std::printf("program %zu (%s): %s\n", p + 1, programs[p].c_str(),
+                meetsTargets[p] ? "every level meets 300 sim s/s, 15 ms launch, 15 MB"
+                                : "some level misses a target");
+  fs::remove_all(scratch);
+  return 0;
+}
