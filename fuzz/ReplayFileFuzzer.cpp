@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::ReplayFile replay = Engine::ReplayFile::Parse(text, "fuzz.json");
     // What was accepted writes back into a file that reads the same.
     Engine::ReplayFile again = Engine::ReplayFile::Parse(replay.ToJson(), "again.json");
-    if (again.pointer != replay.pointer) __builtin_trap();
+    if (again.pointer != replay.pointer || again.appState != replay.appState) __builtin_trap();
   } catch (const Engine::DataError&) {
   }
   return 0;

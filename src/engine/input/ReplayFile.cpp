@@ -40,6 +40,20 @@ const char* ActionName(PointerAction a) {
   return "move";
 }
 
+const char* KindName(AppStateKind k) { return k == AppStateKind::Focus ? "focus" : "pause"; }
+
+// [frame, "focus"|"pause", 0|1]; the frame was read and checked by the caller.
+AppStateEvent ParseAppState(const DataNode& e, long frame) {
+  if (e.json().size() != 3) e.Fail("[frame, \"focus\" or \"pause\", 0 or 1]");
+  AppStateEvent ev;
+  ev.frame = frame;
+  ev.kind = e.At(1).json() == "focus" ? AppStateKind::Focus : AppStateKind::Pause;
+  ev.value = Integer(e.At(2), 0, 1, "0 or 1") == 1;
+  return ev;
+}
+
+bool IsAppState(const DataNode& action) { return action.json() == "focus" || action.json() == "pause"; }
+
 }  // namespace
 
 ReplayFile ReplayFile::Parse(std::string_view text, const std::string& file) {
@@ -55,19 +69,26 @@ ReplayFile ReplayFile::Parse(std::string_view text, const std::string& file) {
   Integer(root.Member("frameRate"), kFrameRate, kFrameRate, "frames per second");
 
   const DataNode events = root.Member("pointer");
-  const std::size_t count = events.Array("an array of [frame, action, x, y]").size();
+  const std::size_t count = events.Array("an array of [frame, action, x, y] and [frame, \"focus\"|\"pause\", 0|1]").size();
   long lastFrame = 0;
   long lastChangeFrame = -1;
   bool held = false;
   for (std::size_t i = 0; i < count; ++i) {
     const DataNode e = events.At(i);
-    if (!e.IsArray() || e.json().size() != 4) e.Fail("[frame, action, x, y]");
+    if (!e.IsArray() || e.json().size() < 3) e.Fail("[frame, action, x, y] or [frame, \"focus\"|\"pause\", 0|1]");
+    const long frame = Integer(e.At(0), 0, 100000000, "a frame number");
+    if (frame < lastFrame) e.At(0).Fail("a frame no earlier than " + std::to_string(lastFrame));
+    lastFrame = frame;
+    if (IsAppState(e.At(1))) {
+      replay.appState.push_back(ParseAppState(e, frame));
+      continue;
+    }
+    if (e.json().size() != 4) e.Fail("[frame, action, x, y]");
     PointerEvent ev;
-    ev.frame = Integer(e.At(0), 0, 100000000, "a frame number");
+    ev.frame = frame;
     ev.action = ParseAction(e.At(1));
     ev.x = Coordinate(e.At(2), replay.screenWidth);
     ev.y = Coordinate(e.At(3), replay.screenHeight);
-    if (ev.frame < lastFrame) e.At(0).Fail("a frame no earlier than " + std::to_string(lastFrame));
     if (ev.action == PointerAction::Down || ev.action == PointerAction::Up) {
       if ((ev.action == PointerAction::Down) == held)
         e.At(1).Fail(held ? "\"move\" or \"up\": the pointer is already down" : "\"down\" or \"move\": the pointer is up");
@@ -75,7 +96,6 @@ ReplayFile ReplayFile::Parse(std::string_view text, const std::string& file) {
       held = ev.action == PointerAction::Down;
       lastChangeFrame = ev.frame;
     }
-    lastFrame = ev.frame;
     replay.pointer.push_back(ev);
   }
   return replay;
@@ -92,13 +112,21 @@ std::string ReplayFile::ToJson() const {
   root["version"] = kVersion;
   root["screen"] = {{"width", screenWidth}, {"height", screenHeight}};
   root["frameRate"] = kFrameRate;
+  // Both kinds in one list by frame; at the same frame the focus and pause changes come first.
   Json events = Json::array();
-  for (const PointerEvent& e : pointer) events.push_back({e.frame, ActionName(e.action), e.x, e.y});
+  std::size_t a = 0;
+  for (const PointerEvent& e : pointer) {
+    for (; a < appState.size() && appState[a].frame <= e.frame; ++a)
+      events.push_back({appState[a].frame, KindName(appState[a].kind), appState[a].value ? 1 : 0});
+    events.push_back({e.frame, ActionName(e.action), e.x, e.y});
+  }
+  for (; a < appState.size(); ++a)
+    events.push_back({appState[a].frame, KindName(appState[a].kind), appState[a].value ? 1 : 0});
   root["pointer"] = std::move(events);
   // One event per line keeps long recordings readable and diffable.
   std::string out = "{\"version\": 1, \"screen\": " + root["screen"].dump() + ", \"frameRate\": 60, \"pointer\": [";
   for (std::size_t i = 0; i < root["pointer"].size(); ++i) out += (i ? ",\n  " : "\n  ") + root["pointer"][i].dump();
-  out += pointer.empty() ? "]}\n" : "\n]}\n";
+  out += root["pointer"].empty() ? "]}\n" : "\n]}\n";
   return out;
 }
 

@@ -17,9 +17,19 @@ struct PointerEvent {
   bool operator==(const PointerEvent&) const = default;
 };
 
-/// A recorded session's pointer input:
+/// The application losing or gaining focus, or being paused or resumed, at the start of a frame.
+enum class AppStateKind { Focus, Pause };
+struct AppStateEvent {
+  long frame = 0;
+  AppStateKind kind = AppStateKind::Focus;
+  bool value = false;  // has focus / is paused
+  bool operator==(const AppStateEvent&) const = default;
+};
+
+/// A recorded session's input: the primary pointer and the application's focus and pause:
 ///   {"version": 1, "screen": {"width": W, "height": H}, "frameRate": 60,
-///    "pointer": [[frame, "down", x, y], [frame, "move", x, y], [frame, "up", x, y], ...]}
+///    "pointer": [[frame, "down", x, y], [frame, "move", x, y], [frame, "up", x, y],
+///                [frame, "focus", 0|1], [frame, "pause", 0|1], ...]}
 /// Between events the pointer stays where it was, held while down. Frames never go back; a
 /// frame holds at most one press or release; presses and releases alternate, starting with a
 /// press; positions lie on the screen.
@@ -32,6 +42,7 @@ struct ReplayFile {
   int screenWidth = 540;
   int screenHeight = 960;
   std::vector<PointerEvent> pointer;
+  std::vector<AppStateEvent> appState;  // in frame order, as in the file
 
   /// Reads and checks a replay; faults are raised as DataError naming `file` and the JSON path.
   static ReplayFile Parse(std::string_view text, const std::string& file);

@@ -68,6 +68,14 @@ TEST(Replay, RefusesBadFilesNamingThePlace) {
           "pointer": [[5, "down", 1, 1], [5, "up", 1, 1]]})", "one press or release"},
       {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[0.5, "down", 1, 1]]})",
        "/pointer/0/0"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[3, "focus", 2]]})",
+       "/pointer/0/2"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[3, "pause", 1, 1]]})",
+       "\"focus\" or \"pause\", 0 or 1"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60,
+          "pointer": [[5, "focus", 0], [4, "down", 1, 1]]})", "/pointer/1/0"},
+      {R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60, "pointer": [[3, "down", 1]]})",
+       "[frame, action, x, y]"},
   };
   for (const Case& c : cases) {
     try {
@@ -117,6 +125,21 @@ TEST(Replay, RecordingAPlayedReplayGivesItBack) {
   ReplayFile reread = ReplayFile::Parse(recorder.replay().ToJson(), "out.json");
   EXPECT_EQ(reread.pointer, original.pointer);
   EXPECT_EQ(reread.screenHeight, 1920);
+}
+
+TEST(Replay, FocusAndPauseChangesReadBackFromTheFileTheyWereWrittenTo) {
+  const char* text = R"({"version": 1, "screen": {"width": 10, "height": 10}, "frameRate": 60,
+    "pointer": [[0, "down", 1, 1], [4, "focus", 0], [4, "pause", 1], [4, "move", 2, 2], [9, "pause", 0],
+                [9, "focus", 1], [12, "up", 2, 2], [20, "focus", 0]]})";
+  const ReplayFile replay = ReplayFile::Parse(text, "r.json");
+  using K = AppStateKind;
+  const std::vector<AppStateEvent> expected = {
+      {4, K::Focus, false}, {4, K::Pause, true}, {9, K::Pause, false}, {9, K::Focus, true}, {20, K::Focus, false}};
+  EXPECT_EQ(replay.appState, expected);
+  EXPECT_EQ(replay.pointer.size(), 3u);  // the pointer's own events are untouched by them
+  const ReplayFile reread = ReplayFile::Parse(replay.ToJson(), "out.json");
+  EXPECT_EQ(reread.appState, expected);
+  EXPECT_EQ(reread.pointer, replay.pointer);
 }
 
 TEST(Replay, TheInputSystemFeedsInputBeforeTheFrameRuns) {
