@@ -3,10 +3,14 @@
 // on the track, after its first second and before the finish) should make neither: every
 // frame's work reuses the storage of the frame before.
 //
-//   bench_level_frames [--level N] [--assets DIR] [--show K]
+//   bench_level_frames [--level N] [--assets DIR] [--show K] [--trace FRAME]
 //
 // Allocations are counted through the global operator new and through Bullet's allocator.
+// --trace prints the call stack of each allocation of one frame (addresses: feed them to
+// addr2line -f -C -e bench_level_frames).
 #include <LinearMath/btAlignedAllocator.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,20 +30,35 @@
 
 namespace {
 std::atomic<std::size_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+void Trace() {
+  static thread_local bool inside = false;  // backtrace may allocate the first time
+  if (!tracing.load(std::memory_order_relaxed) || inside) return;
+  inside = true;
+  void* stack[24];
+  const int depth = backtrace(stack, 24);
+  backtrace_symbols_fd(stack, depth, STDERR_FILENO);
+  (void)!write(STDERR_FILENO, "--\n", 3);
+  inside = false;
+}
 
 void* Counted(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* CountedAligned(std::size_t size, std::size_t alignment) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
   if (void* p = std::aligned_alloc(alignment, (std::max(size, alignment) + alignment - 1) / alignment * alignment))
     return p;
   throw std::bad_alloc();
 }
 void* BulletAlloc(size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
   return std::malloc(size);
 }
 }  // namespace
@@ -86,7 +105,7 @@ Engine::DelayScheduler::HandOffs HandOffsNow() {
   return delays ? delays->handOffs() : Engine::DelayScheduler::HandOffs{};
 }
 
-std::vector<FrameCount> Play(const fs::path& assets, int level) {
+std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
   const fs::path saves = fs::temp_directory_path() / ("bench_level_frames-" + std::to_string(::getpid()));
   fs::remove_all(saves);
   App::HeadlessOptions options;
@@ -104,6 +123,7 @@ std::vector<FrameCount> Play(const fs::path& assets, int level) {
     frames.push_back({static_cast<int>(frames.size()), now - mark, h.wakes - before.wakes, h.waits - before.waits,
                       Running(controller)});
     before = h;
+    tracing = static_cast<int>(frames.size()) == trace;  // the next frame is the traced one
     mark = allocations.load(std::memory_order_relaxed);  // the push above is the bench's own
   };
   {
@@ -123,14 +143,16 @@ int main(int argc, char** argv) {
   fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
   int level = 8;
   int show = 10;
+  int trace = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--assets") assets = argv[i + 1];
     else if (flag == "--level") level = std::atoi(argv[i + 1]);
     else if (flag == "--show") show = std::atoi(argv[i + 1]);
+    else if (flag == "--trace") trace = std::atoi(argv[i + 1]);
   }
   btAlignedAllocSetCustom(BulletAlloc, std::free);
-  const std::vector<FrameCount> frames = Play(assets, level);
+  const std::vector<FrameCount> frames = Play(assets, level, trace);
 
   // The steady stretch: running frames after the runner's first second on the track.
   constexpr int kSkip = 60;
@@ -158,6 +180,8 @@ int main(int argc, char** argv) {
               static_cast<double>(wakes + waits) / n);
   std::vector<FrameCount> worst = steady;
   std::sort(worst.begin(), worst.end(), [](const FrameCount& a, const FrameCount& b) { return a.allocations > b.allocations; });
+  if (!worst.empty())
+    std::printf("median frame of the stretch: %zu allocations\n", worst[worst.size() / 2].allocations);
   for (int i = 0; i < show && i < static_cast<int>(worst.size()) && worst[i].allocations > 0; ++i)
     std::printf("  frame %5d: %zu allocations\n", worst[i].frame, worst[i].allocations);
   return 0;
