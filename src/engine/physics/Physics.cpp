@@ -26,6 +26,10 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, Laye
   return World().OverlapSphere(center, radius, mask, triggers);
 }
 
+bool Physics::CheckSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+  return World().CheckSphere(center, radius, mask, triggers);
+}
+
 void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 }  // namespace Engine

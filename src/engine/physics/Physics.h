@@ -21,6 +21,8 @@ class Physics {
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool CheckSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static void SyncTransforms();
   static PhysicsWorld& World();
 };

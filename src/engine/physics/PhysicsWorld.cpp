@@ -8,6 +8,7 @@
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/detail/EventDelivery.h"
+#include "engine/physics/detail/QueryProbe.h"
 #include "engine/physics/detail/ShapeDims.h"
 #include "engine/scene/Runtime.h"
 
@@ -23,9 +24,23 @@ struct FlagScope {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+ShapeDims BoxDims(Vector3 halfExtents) {
+  ColliderGeometry box;
+  box.size = Abs(halfExtents) * 2.0f;
+  return MeasureShape(box, Vector3::one);
+}
+
+ShapeDims SphereDims(float radius) {
+  ColliderGeometry sphere;
+  sphere.kind = ColliderGeometry::Kind::Sphere;
+  sphere.radius = radius;
+  return MeasureShape(sphere, Vector3::one);
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), scene_(std::make_unique<BulletScene>()) {
+PhysicsWorld::PhysicsWorld(Runtime& runtime)
+    : runtime_(runtime), scene_(std::make_unique<BulletScene>()), probe_(std::make_unique<QueryProbe>()) {
   hook_ = runtime_.loop().AddHook(FramePhase::FixedUpdate, kStepHookOrder, [this] { Step(); });
 }
 
@@ -68,21 +83,35 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 LayerMask mask, QueryTriggerInteraction triggers) {
-  scene_->Flush(false);
-  ColliderGeometry box;
-  box.size = Abs(halfExtents) * 2.0f;
-  auto shape = BuildShape(MeasureShape(box, Vector3::one));
-  return scene_->Overlap(*shape, ToBt(center, orientation.normalized()), QueryFilter{mask, HitsTriggers(triggers)});
+  return Overlap(BoxDims(halfExtents), center, orientation.normalized(), mask, triggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
+  return Overlap(SphereDims(radius), center, Quaternion::identity, mask, triggers);
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+  return OverlapsAny(SphereDims(radius), center, Quaternion::identity, mask, triggers);
+}
+
+// The probe's shape and hit list are the world's own, so only the returned list is new.
+std::vector<Collider*> PhysicsWorld::Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation,
+                                             LayerMask mask, QueryTriggerInteraction triggers) {
+  OverlapsAny(dims, center, orientation, mask, triggers);
+  const std::vector<ColliderState*>& found = probe_->Found();
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (const ColliderState* c : found) out.push_back(c->collider);
+  return out;
+}
+
+bool PhysicsWorld::OverlapsAny(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
   scene_->Flush(false);
-  ColliderGeometry sphere;
-  sphere.kind = ColliderGeometry::Kind::Sphere;
-  sphere.radius = radius;
-  auto shape = BuildShape(MeasureShape(sphere, Vector3::one));
-  return scene_->Overlap(*shape, ToBt(center, Quaternion::identity), QueryFilter{mask, HitsTriggers(triggers)});
+  std::vector<ColliderState*>& found = probe_->Found();
+  scene_->Overlap(probe_->Shape(dims), ToBt(center, orientation), QueryFilter{mask, HitsTriggers(triggers)}, found);
+  return !found.empty();
 }
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ namespace Engine {
 class Runtime;
 class Collider;
 class BulletScene;
+class QueryProbe;
+struct ShapeDims;
 
 /// The runtime's physics module (Runtime::Current().Module<PhysicsWorld>()), on Bullet.
 ///
@@ -63,15 +65,23 @@ class PhysicsWorld {
   /// Every collider that overlaps (or touches) the sphere, each once.
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// Whether any collider overlaps (or touches) the sphere; allocates nothing (a probe each frame).
+  bool CheckSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
  private:
   friend class Collider;   // register and unregister themselves
   friend class Rigidbody;
   BulletScene& scene() { return *scene_; }
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
+  std::vector<Collider*> Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
+                                 QueryTriggerInteraction triggers);
+  bool OverlapsAny(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
+                   QueryTriggerInteraction triggers);
 
   Runtime& runtime_;
   std::unique_ptr<BulletScene> scene_;
+  std::unique_ptr<QueryProbe> probe_;  // the overlap queries' shapes and hit list, reused
   FrameLoop::HookId hook_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;

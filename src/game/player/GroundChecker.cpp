@@ -13,7 +13,7 @@ void GroundChecker::Describe(Engine::Fields<GroundChecker>& f) {
 }
 
 bool GroundChecker::Probe() const {
-  return !Engine::Physics::OverlapSphere(transform().position(), distance, layerMask).empty();
+  return Engine::Physics::CheckSphere(transform().position(), distance, layerMask);
 }
 
 // The first value is taken silently: a character made on the ground starts grounded.

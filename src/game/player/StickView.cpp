@@ -75,13 +75,18 @@ bool StickView::Step(Rotation& r) {
 void StickView::Update() {
   if (rotations_.empty()) return;
   const long frame = Engine::Time::frameCount();
-  std::vector<Rotation> running = std::move(rotations_);
+  // The two lists trade places, so their storage serves every frame: no allocation per frame.
+  running_.swap(rotations_);  // rotations_ is now empty, for rotations the callbacks start
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    if (running_[i].startFrame != frame && !Step(running_[i])) continue;
+    if (kept != i) running_[kept] = std::move(running_[i]);
+    ++kept;
+  }
+  running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept), running_.end());
+  for (Rotation& r : rotations_) running_.push_back(std::move(r));  // started by a callback just now
   rotations_.clear();
-  std::vector<Rotation> kept;
-  for (Rotation& r : running)
-    if (r.startFrame == frame || Step(r)) kept.push_back(std::move(r));
-  for (Rotation& r : rotations_) kept.push_back(std::move(r));  // started by a callback just now
-  rotations_ = std::move(kept);
+  rotations_.swap(running_);
 }
 
 void StickView::Describe(Engine::Fields<StickView>& f) {

@@ -77,6 +77,7 @@ class StickView final : public Engine::Component {
   bool Step(Rotation& rotation);
 
   std::vector<Rotation> rotations_;  // spread rotations still running
+  std::vector<Rotation> running_;    // Update's working list, empty between frames
 };
 
 }  // namespace Game::Player::Views

@@ -158,3 +158,34 @@ TEST_F(QueryTest, QueriesSeeTheCurrentTransforms) {
   EXPECT_EQ(hit.collider->gameObject().name(), "Ball");
   EXPECT_TRUE(world.OverlapSphere({-5.0f, 0.0f, 2.3f}, 0.1f).size() == 1u);
 }
+
+TEST_F(QueryTest, ACheckSphereAgreesWithTheOverlapAsItsSizeAndMaskChange) {
+  Character c = CreateCharacter({0.0f, 0.9f, 0.0f});  // capsule on layer 0, stick from x -2 to 2
+  c.stick.SetLayer(5);
+  CreateFloor();  // on the ground layer, under the character's feet
+  const Vector3 stickEnd{1.8f, 1.3f, 0.3f};
+  const std::uint32_t ground = 1u << kGroundLayer;
+  struct Case {
+    Vector3 center;
+    float radius;
+    std::uint32_t layers;
+    std::set<std::string> found;
+  };
+  // One after another through the same probe: each size and mask must be the one asked for.
+  const Case cases[] = {
+      {stickEnd, 0.1f, 1u << 5, {"Stick"}},
+      {stickEnd, 0.1f, 1u << 0, {}},                     // only the stick is that near
+      {stickEnd, 0.1f, ground, {}},                      // no part of the body on that layer
+      {stickEnd, 2.0f, 1u << 0, {"Player"}},             // a larger probe reaches the capsule
+      {stickEnd, 2.0f, (1u << 0) | (1u << 5) | ground, {"Player", "Stick", "Floor"}},
+      {stickEnd, 0.1f, 1u << 0, {}},                     // and shrinks again
+      {{0.0f, 0.9f, 0.0f}, 0.05f, 1u << 5, {}},          // inside the capsule, looking for the stick
+      {{0.0f, 0.9f, 0.0f}, 0.05f, 1u << 0, {"Player"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "radius " << k.radius << ", layers " << k.layers);
+    EXPECT_EQ(Names(world.OverlapSphere(k.center, k.radius, LayerMask(k.layers))), k.found);
+    EXPECT_EQ(world.CheckSphere(k.center, k.radius, LayerMask(k.layers)), !k.found.empty());
+    EXPECT_EQ(Physics::CheckSphere(k.center, k.radius, LayerMask(k.layers)), !k.found.empty());
+  }
+}

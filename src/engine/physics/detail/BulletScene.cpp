@@ -673,16 +673,13 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
   return true;
 }
 
-std::vector<Collider*> BulletScene::Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
+void BulletScene::Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter,
+                          std::vector<ColliderState*>& found) {
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
-  OverlapCallback overlap(probe, filter);
+  OverlapCallback overlap(probe, filter, found);
   world_->contactTest(&probe, overlap);
-  std::vector<Collider*> out;
-  out.reserve(overlap.found().size());
-  for (ColliderState* c : overlap.found()) out.push_back(c->collider);
-  return out;
 }
 
 }  // namespace Engine

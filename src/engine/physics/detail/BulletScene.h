@@ -74,7 +74,8 @@ class BulletScene {
   Bounds BoundsOf(const ColliderState& c) const;
 
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, RaycastHit& hit);
-  std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
+  /// The colliders overlapping `shape` at `pose`, into `found` (emptied first).
+  void Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter, std::vector<ColliderState*>& found);
 
  private:
   struct Pending {  // an object waiting to be added to the world

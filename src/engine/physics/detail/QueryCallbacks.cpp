@@ -12,9 +12,13 @@ bool QueryFilter::Accepts(const ColliderState& c) const {
   return (triggers || !c.trigger) && mask.Contains(c.collider->gameObject().layer());
 }
 
+// A body none of whose parts could be reported is skipped whole: Bullet then builds no compound
+// algorithm for it (the character's own body under its ground probe, every frame).
 bool QueryFilter::MayHold(const btCollisionObject& o) const {
   if (o.getUserIndex() == kLinkCollider) return Accepts(*static_cast<const ColliderState*>(o.getUserPointer()));
-  return o.getUserIndex() == kLinkBody;
+  if (o.getUserIndex() != kLinkBody) return false;
+  const auto& parts = static_cast<const BodyState*>(o.getUserPointer())->solids;
+  return std::any_of(parts.begin(), parts.end(), [this](const ColliderState* c) { return Accepts(*c); });
 }
 
 bool OverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {

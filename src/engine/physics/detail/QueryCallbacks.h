@@ -15,24 +15,27 @@ struct QueryFilter {
   bool triggers = true;
 
   bool Accepts(const ColliderState& c) const;
-  bool MayHold(const btCollisionObject& o) const;  // before looking at its parts
+  bool MayHold(const btCollisionObject& o) const;  // before looking at its parts: a body only
+                                                   // when one of its solid parts is accepted
 };
 
 /// Collects each collider that really overlaps the query object (distance <= 0), once, in the
-/// order Bullet finds them.
+/// order Bullet finds them, into a list the caller keeps (emptied first).
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCallback(const btCollisionObject& probe, QueryFilter filter) : probe_(probe), filter_(filter) {}
+  OverlapCallback(const btCollisionObject& probe, QueryFilter filter, std::vector<ColliderState*>& found)
+      : probe_(probe), filter_(filter), found_(found) {
+    found_.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int partA, int indexA,
                            const btCollisionObjectWrapper* b, int partB, int indexB) override;
-  const std::vector<ColliderState*>& found() const { return found_; }
 
  private:
   const btCollisionObject& probe_;
   QueryFilter filter_;
-  std::vector<ColliderState*> found_;
+  std::vector<ColliderState*>& found_;
 };
 
 /// The nearest accepted collider along a ray; colliders the filter refuses are looked through.

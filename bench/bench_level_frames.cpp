@@ -1,0 +1,188 @@
+// Plays one level's winning replay headless in this process, frame by frame, and counts the heap
+// allocations and the thread hand-offs of each frame. A level in its steady stretch (the runner
+// on the track, after its first second and before the finish) should make neither: every
+// frame's work reuses the storage of the frame before.
+//
+//   bench_level_frames [--level N] [--assets DIR] [--show K] [--trace FRAME]
+//
+// Allocations are counted through the global operator new and through Bullet's allocator.
+// --trace prints the call stack of each allocation of one frame (addresses: feed them to
+// addr2line -f -C -e bench_level_frames).
+#include <LinearMath/btAlignedAllocator.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/headless/HeadlessGame.h"
+#include "engine/core/DelayScheduler.h"
+#include "engine/core/RuntimeContext.h"
+#include "engine/input/ReplayFile.h"
+#include "game/player/PlayerController.h"
+#include "game/session/LevelController.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+void Trace() {
+  static thread_local bool inside = false;  // backtrace may allocate the first time
+  if (!tracing.load(std::memory_order_relaxed) || inside) return;
+  inside = true;
+  void* stack[24];
+  const int depth = backtrace(stack, 24);
+  backtrace_symbols_fd(stack, depth, STDERR_FILENO);
+  (void)!write(STDERR_FILENO, "--\n", 3);
+  inside = false;
+}
+
+void* Counted(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* CountedAligned(std::size_t size, std::size_t alignment) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
+  if (void* p = std::aligned_alloc(alignment, (std::max(size, alignment) + alignment - 1) / alignment * alignment))
+    return p;
+  throw std::bad_alloc();
+}
+void* BulletAlloc(size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace();
+  return std::malloc(size);
+}
+}  // namespace
+
+// g++ 12 sees malloc behind our operator new and free behind our operator delete once both are
+// inlined, and takes the matched pair for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) { return Counted(size); }
+void* operator new[](std::size_t size) { return Counted(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return CountedAligned(size, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return CountedAligned(size, static_cast<std::size_t>(a)); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Enums::PlayerBehaviourType;
+
+struct FrameCount {
+  int frame;
+  std::size_t allocations;
+  std::uint64_t wakes;
+  std::uint64_t waits;
+  bool running;  // the runner is on the track (walking, hanging or vaulting)
+};
+
+bool Running(Game::Levels::LevelController* level) {
+  if (!level || !level->playerController()) return false;
+  const PlayerBehaviourType type = level->playerController()->CurrentBehaviourType();
+  return type == PlayerBehaviourType::Walk || type == PlayerBehaviourType::Slide ||
+         type == PlayerBehaviourType::JumpUsingStick;
+}
+
+Engine::DelayScheduler::HandOffs HandOffsNow() {
+  const Engine::DelayScheduler* delays = Engine::RuntimeContext::Current().FindDelays();
+  return delays ? delays->handOffs() : Engine::DelayScheduler::HandOffs{};
+}
+
+std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
+  const fs::path saves = fs::temp_directory_path() / ("bench_level_frames-" + std::to_string(::getpid()));
+  fs::remove_all(saves);
+  App::HeadlessOptions options;
+  options.assetsRoot = assets;
+  options.dataDir = saves;
+  options.level = level - 1;
+  options.replay = Engine::ReplayFile::Load((assets / "replays" / ("level" + std::to_string(level) + "-win.json")).string());
+  std::vector<FrameCount> frames;
+  frames.reserve(1 << 16);
+  std::size_t mark = 0;
+  Engine::DelayScheduler::HandOffs before;
+  options.afterFrame = [&](Game::Levels::LevelController* controller) {
+    const std::size_t now = allocations.load(std::memory_order_relaxed);
+    const Engine::DelayScheduler::HandOffs h = HandOffsNow();
+    frames.push_back({static_cast<int>(frames.size()), now - mark, h.wakes - before.wakes, h.waits - before.waits,
+                      Running(controller)});
+    before = h;
+    tracing = static_cast<int>(frames.size()) == trace;  // the next frame is the traced one
+    mark = allocations.load(std::memory_order_relaxed);  // the push above is the bench's own
+  };
+  {
+    App::HeadlessGame game(options);
+    mark = allocations.load(std::memory_order_relaxed);
+    while (game.Step()) {
+    }
+    game.Finish();
+  }
+  fs::remove_all(saves);
+  return frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+  int level = 8;
+  int show = 10;
+  int trace = -1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--assets") assets = argv[i + 1];
+    else if (flag == "--level") level = std::atoi(argv[i + 1]);
+    else if (flag == "--show") show = std::atoi(argv[i + 1]);
+    else if (flag == "--trace") trace = std::atoi(argv[i + 1]);
+  }
+  btAlignedAllocSetCustom(BulletAlloc, std::free);
+  const std::vector<FrameCount> frames = Play(assets, level, trace);
+
+  // The steady stretch: running frames after the runner's first second on the track.
+  constexpr int kSkip = 60;
+  std::vector<FrameCount> steady;
+  int running = 0;
+  for (const FrameCount& f : frames)
+    if (f.running && ++running > kSkip) steady.push_back(f);
+  std::size_t made = 0, allocating = 0;
+  std::uint64_t wakes = 0, waits = 0;
+  for (const FrameCount& f : steady) {
+    made += f.allocations;
+    allocating += f.allocations > 0;
+    wakes += f.wakes;
+    waits += f.waits;
+  }
+  std::size_t all = 0;
+  for (const FrameCount& f : frames) all += f.allocations;
+  const double n = std::max<double>(1.0, static_cast<double>(steady.size()));
+  std::printf("level %d: %zu frames, %zu allocations in all (%.2f per frame)\n", level, frames.size(), all,
+              static_cast<double>(all) / std::max<std::size_t>(1, frames.size()));
+  std::printf("steady stretch: %zu frames (from frame %d), %.3f allocations per frame, %zu frames allocate\n",
+              steady.size(), steady.empty() ? -1 : steady.front().frame, static_cast<double>(made) / n, allocating);
+  std::printf("hand-offs in the steady stretch: %llu wakes, %llu waits (%.3f per frame)\n",
+              static_cast<unsigned long long>(wakes), static_cast<unsigned long long>(waits),
+              static_cast<double>(wakes + waits) / n);
+  std::vector<FrameCount> worst = steady;
+  std::sort(worst.begin(), worst.end(), [](const FrameCount& a, const FrameCount& b) { return a.allocations > b.allocations; });
+  if (!worst.empty())
+    std::printf("median frame of the stretch: %zu allocations\n", worst[worst.size() / 2].allocations);
+  for (int i = 0; i < show && i < static_cast<int>(worst.size()) && worst[i].allocations > 0; ++i)
+    std::printf("  frame %5d: %zu allocations\n", worst[i].frame, worst[i].allocations);
+  return 0;
+}
