@@ -1,0 +1,95 @@
+"""The coin, the key, the multiplier's burst, the runner emblem and the plain white square."""
+
+import shapes as sh
+from colors import WHITE, hex_color as c, radial, vertical
+from frames import INK
+from sprite_art import drop_shadow, raised
+
+GOLD_INK = c("#7A3F00")
+GOLD_LIP = c("#D97F00")
+GOLD_TOP = c("#FFEB8A")
+GOLD = c("#FFB41C")
+
+
+def sparkle(cx, cy, size):
+    """A four-pointed glint."""
+    s, w = size, size * 0.22
+    return sh.grow(sh.polygon([(cx, cy - s), (cx + w, cy - w), (cx + s, cy), (cx + w, cy + w),
+                               (cx, cy + s), (cx - w, cy + w), (cx - s, cy), (cx - w, cy - w)]), 0.5)
+
+
+def draw_coin(cv):
+    outer = sh.circle(64, 62, 58)
+    drop_shadow(cv, outer, 4, 6, 0.3)
+    face = raised(cv, outer, 5, 8, GOLD_INK, GOLD_LIP, vertical(10, GOLD_TOP, 104, GOLD))
+    cx, cy = 64, 58
+    cv.paint(sh.subtract(sh.circle(cx, cy, 41), sh.circle(cx, cy, 35.5)), c("#E99A0E"))
+    cv.paint(sh.moved(sh.grow(sh.star(cx, cy, 22, 10, 5), 2), 0, 2), c("#FFE680"), ss=3)
+    cv.paint(sh.grow(sh.star(cx, cy, 22, 10, 5), 2), c("#E99A0E"), ss=3)
+    shine = sh.intersect(face, sh.subtract(sh.circle(cx, cy, 47), sh.circle(cx + 9, cy + 9, 48)))
+    cv.paint(shine, WHITE, alpha=0.75, ss=2)
+    cv.paint(sparkle(96, 26, 13), WHITE, ss=3)
+
+
+def draw_key(cv):
+    bow = sh.circle(34, 64, 24)
+    shaft = sh.rounded_box(50, 56, 114, 72, 5)
+    teeth = sh.union(sh.rounded_box(86, 68, 97, 88, 3), sh.rounded_box(102, 68, 113, 94, 3))
+    key = sh.subtract(sh.union(bow, shaft, teeth), sh.circle(34, 64, 10))
+    key = sh.moved(sh.rotated(key, 64, 64, 45), 0, -2)
+    drop_shadow(cv, key, 4, 6, 0.3)
+    cv.paint(sh.grow(key, 5), GOLD_INK, ss=2)
+    cv.paint(key, GOLD_LIP, ss=2)
+    cv.paint(sh.intersect(key, sh.moved(key, 0, -5)), vertical(14, GOLD_TOP, 100, GOLD), ss=2)
+    cv.paint(sh.intersect(key, sh.moved(sh.rotated(sh.capsule(24, 48, 44, 48, 4), 64, 64, 45), 0, -2)),
+             WHITE, alpha=0.8)
+    cv.paint(sparkle(100, 26, 12), WHITE, ss=3)
+
+
+def draw_badge(cv):
+    burst = sh.grow(sh.star(120, 116, 106, 86, 14), 4)
+    drop_shadow(cv, burst, 6, 10, 0.3)
+    face = raised(cv, sh.grow(burst, 6), 6, 9, c("#7A1500"), c("#D8400A"),
+                  radial(120, 104, 110, c("#FFE45C"), c("#FF7A12")), ss=3)
+    cv.paint(sh.subtract(sh.circle(120, 108, 70), sh.circle(120, 108, 64)), c("#FFF2A8"), alpha=0.7)
+    cv.paint(sh.intersect(face, sh.circle(120, -30, 150)), WHITE, alpha=0.22, ss=2)
+
+
+def _runner():
+    """The runner with the pole held across the body, in the emblem's pixels."""
+    limbs = [
+        [(226, 142), (202, 214)],                          # body
+        [(202, 214), (246, 238), (240, 292)],              # front leg
+        [(202, 214), (174, 258), (128, 258)],              # back leg, kicked up behind
+        [(222, 154), (252, 176), (282, 150)],              # front arm
+        [(222, 154), (194, 182), (166, 188)],              # back arm
+    ]
+    body = sh.union(sh.circle(236, 106, 27), *(sh.polyline(p, 14) for p in limbs))
+    pole = sh.capsule(96, 214, 346, 112, 9)
+    return body, pole
+
+
+def draw_logo(cv):
+    disc = sh.circle(200, 196, 188)
+    drop_shadow(cv, disc, 8, 14, 0.35)
+    cv.paint(disc, INK)
+    cv.paint(sh.grow(disc, -9), WHITE)
+    sky = sh.grow(disc, -22)
+    cv.paint(sky, vertical(30, c("#8FE3FF"), 340, c("#2F86EA")))
+    ground = sh.intersect(sky, lambda x, y: 286 - y)
+    cv.paint(ground, vertical(286, c("#8EE04E"), 360, c("#3FA82A")))
+    cv.paint(sh.intersect(sky, lambda x, y: abs(y - 289) - 3), c("#C9F58C"))
+    for y, x0, x1 in ((150, 58, 150), (196, 44, 140), (242, 64, 132)):
+        cv.paint(sh.capsule(x0, y, x1, y, 7), WHITE, alpha=0.85)
+    body, pole = _runner()
+    figure = sh.union(body, pole)
+    cv.paint(sh.moved(sh.grow(figure, 8), 0, 6), c("#0A0A2A"), soft=6, alpha=0.3)
+    cv.paint(sh.grow(figure, 8), WHITE, ss=2)
+    cv.paint(body, INK, ss=2)
+    cv.paint(sh.grow(pole, 4), INK, ss=2)
+    cv.paint(pole, vertical(110, c("#FFD54A"), 214, c("#FF9A1A")), ss=2)
+    cv.paint(sh.capsule(120, 202, 330, 116, 2.5), WHITE, alpha=0.6)
+
+
+def draw_white(cv):
+    cv.fill(WHITE)
