@@ -23,11 +23,17 @@ class Canvas:
         px = self.rgba
         for y in range(y0, y1):
             cy = y + 0.5
-            for x in range(x0, x1):
+            x = x0
+            while x < x1:
                 cx = x + 0.5
                 d = shape(cx, cy)
                 if d >= reach:
+                    # No shape's distance is more than the true one, so the next d - reach
+                    # pixels of the row are outside too.
+                    x += 1 + int(d - reach)
                     continue
+                i = (y * self.width + x) * 4
+                x += 1
                 if ss > 1 and d > -reach:
                     cover = _sampled(shape, cx, cy, ss)
                 else:
@@ -36,7 +42,6 @@ class Canvas:
                     continue
                 r, g, b, a = flat or color(cx, cy)
                 a *= cover * alpha
-                i = (y * self.width + x) * 4
                 keep = 1.0 - a
                 px[i] = r * a + px[i] * keep
                 px[i + 1] = g * a + px[i + 1] * keep

@@ -1,5 +1,7 @@
 """The coin, the key, the multiplier's burst, the runner emblem and the plain white square."""
 
+import math
+
 import shapes as sh
 from colors import WHITE, hex_color as c, radial, vertical
 from frames import INK
@@ -55,18 +57,19 @@ def draw_badge(cv):
     cv.paint(sh.intersect(face, sh.circle(120, -30, 150)), WHITE, alpha=0.22, ss=2)
 
 
+POLE = ((188, 226), (352, 131))
+
+
 def _runner():
-    """The runner with the pole held across the body, in the emblem's pixels."""
+    """The runner in mid-stride, carrying the pole forward and up in both hands."""
+    torso = sh.capsule(230, 144, 206, 212, 15)
     limbs = [
-        [(226, 142), (202, 214)],                          # body
-        [(202, 214), (246, 238), (240, 292)],              # front leg
-        [(202, 214), (174, 258), (128, 258)],              # back leg, kicked up behind
-        [(222, 154), (252, 176), (282, 150)],              # front arm
-        [(222, 154), (194, 182), (166, 188)],              # back arm
+        [(206, 214), (248, 240), (242, 292)],              # front leg
+        [(206, 214), (178, 258), (132, 254)],              # back leg, kicked up behind
+        [(226, 156), (236, 196), (262, 184)],              # near arm, hand on the pole
+        [(226, 156), (270, 170), (300, 162)],              # far arm, hand further up it
     ]
-    body = sh.union(sh.circle(236, 106, 27), *(sh.polyline(p, 14) for p in limbs))
-    pole = sh.capsule(96, 214, 346, 112, 9)
-    return body, pole
+    return sh.union(sh.circle(244, 104, 27), torso, *(sh.polyline(p, 12) for p in limbs))
 
 
 def draw_logo(cv):
@@ -81,14 +84,24 @@ def draw_logo(cv):
     cv.paint(sh.intersect(sky, lambda x, y: abs(y - 289) - 3), c("#C9F58C"))
     for y, x0, x1 in ((150, 58, 150), (196, 44, 140), (242, 64, 132)):
         cv.paint(sh.capsule(x0, y, x1, y, 7), WHITE, alpha=0.85)
-    body, pole = _runner()
+    body = _runner()
+    (ax, ay), (bx, by) = POLE
+    pole = sh.capsule(ax, ay, bx, by, 9)
     figure = sh.union(body, pole)
     cv.paint(sh.moved(sh.grow(figure, 8), 0, 6), c("#0A0A2A"), soft=6, alpha=0.3)
     cv.paint(sh.grow(figure, 8), WHITE, ss=2)
     cv.paint(body, INK, ss=2)
     cv.paint(sh.grow(pole, 4), INK, ss=2)
     cv.paint(pole, vertical(110, c("#FFD54A"), 214, c("#FF9A1A")), ss=2)
-    cv.paint(sh.capsule(120, 202, 330, 116, 2.5), WHITE, alpha=0.6)
+    cv.paint(_pole_shine(ax, ay, bx, by), WHITE, alpha=0.6)
+
+
+def _pole_shine(ax, ay, bx, by):
+    """A thin line along the pole's upper side, short of its ends."""
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    nx, ny = uy * 3.5, -ux * 3.5
+    return sh.capsule(ax + ux * 14 + nx, ay + uy * 14 + ny, bx - ux * 12 + nx, by - uy * 12 + ny, 2.5)
 
 
 def draw_white(cv):
