@@ -49,12 +49,16 @@ def draw_key(cv):
 
 
 def draw_badge(cv):
-    burst = sh.grow(sh.star(120, 116, 106, 86, 14), 4)
+    """A red burst behind a gold medallion: the multiplier's text goes on the medallion."""
+    burst = sh.grow(sh.star(120, 118, 104, 84, 14), 4)
     drop_shadow(cv, burst, 6, 10, 0.3)
-    face = raised(cv, sh.grow(burst, 6), 6, 9, c("#7A1500"), c("#D8400A"),
-                  radial(120, 104, 110, c("#FFE45C"), c("#FF7A12")), ss=3)
-    cv.paint(sh.subtract(sh.circle(120, 108, 70), sh.circle(120, 108, 64)), c("#FFF2A8"), alpha=0.7)
-    cv.paint(sh.intersect(face, sh.circle(120, -30, 150)), WHITE, alpha=0.22, ss=2)
+    raised(cv, sh.grow(burst, 6), 6, 8, c("#6E0A0A"), c("#B81E1E"),
+           radial(120, 110, 110, c("#FF7A4A"), c("#E8322A")), ss=3)
+    medal = sh.circle(120, 114, 74)
+    drop_shadow(cv, medal, 5, 8, 0.35)
+    face = raised(cv, medal, 6, 8, GOLD_INK, GOLD_LIP, vertical(44, GOLD_TOP, 180, GOLD))
+    cv.paint(sh.intersect(face, sh.circle(120, -10, 150)), WHITE, alpha=0.25, ss=2)
+    cv.paint(sparkle(168, 62, 14), WHITE, ss=3)
 
 
 POLE = ((188, 226), (352, 131))

@@ -80,8 +80,9 @@ def draw_hand(cv):
     cv.paint(sh.grow(whole, 7), INK, ss=2)
     cv.paint(cuff, vertical(194, c("#7FDBFF"), 230, c("#2F9EF2")), ss=2)
     cv.paint(skin, vertical(40, WHITE, 200, c("#D9E1F2")), ss=2)
-    creases = [sh.capsule(112, 132, 114, 150, 2.6), sh.capsule(139, 132, 140, 146, 2.6),
-               sh.capsule(162, 142, 162, 152, 2.4), sh.capsule(76, 142, 86, 152, 2.4)]
+    # Where the folded fingers meet each other and the pointing one, and the thumb's fold.
+    creases = [sh.capsule(111, 104, 112, 130, 2.6), sh.capsule(137, 105, 139, 124, 2.6),
+               sh.capsule(162, 117, 163, 131, 2.4), sh.capsule(78, 144, 88, 154, 2.4)]
     cv.paint(tilt(sh.union(*creases)), INK, ss=2)
     cv.paint(tilt(sh.capsule(84, 56, 84, 84, 4.5)), WHITE, alpha=0.9)
 

@@ -12,6 +12,7 @@ output depends on nothing but this code: two runs write the same bytes.
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # leave no cache folder in the tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import emblems  # noqa: E402
