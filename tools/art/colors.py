@@ -8,10 +8,6 @@ def hex_color(text, alpha=1.0):
     return tuple(int(text[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (alpha,)
 
 
-def with_alpha(color, alpha):
-    return color[:3] + (alpha,)
-
-
 def mix(a, b, t):
     t = min(max(t, 0.0), 1.0)
     return tuple(p + (q - p) * t for p, q in zip(a, b))
@@ -31,12 +27,5 @@ def radial(cx, cy, r, centre, edge):
     return lambda x, y: mix(centre, edge, math.hypot(x - cx, y - cy) / r)
 
 
-def along(ax, ay, bx, by, start, end):
-    """A fill from `start` at a to `end` at b, along the line between them."""
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-    return lambda x, y: mix(start, end, ((x - ax) * dx + (y - ay) * dy) / length2)
-
-
 WHITE = (1.0, 1.0, 1.0, 1.0)
-SHADOW = (0.0, 0.0, 0.08, 1.0)
+SHADOW = (0.04, 0.04, 0.16, 1.0)

@@ -3,9 +3,9 @@
 import math
 
 import shapes as sh
-from colors import WHITE, hex_color as c, radial, vertical
+from colors import SHADOW, WHITE, hex_color as c, radial, vertical
 from frames import INK
-from sprite_art import drop_shadow, raised
+from sprite_art import SpriteArt, drop_shadow, raised
 
 GOLD_INK = c("#7A3F00")
 GOLD_LIP = c("#D97F00")
@@ -92,7 +92,7 @@ def draw_logo(cv):
     (ax, ay), (bx, by) = POLE
     pole = sh.capsule(ax, ay, bx, by, 9)
     figure = sh.union(body, pole)
-    cv.paint(sh.moved(sh.grow(figure, 8), 0, 6), c("#0A0A2A"), soft=6, alpha=0.3)
+    cv.paint(sh.moved(sh.grow(figure, 8), 0, 6), SHADOW, soft=6, alpha=0.3)
     cv.paint(sh.grow(figure, 8), WHITE, ss=2)
     cv.paint(body, INK, ss=2)
     cv.paint(sh.grow(pole, 4), INK, ss=2)
@@ -110,3 +110,12 @@ def _pole_shine(ax, ay, bx, by):
 
 def draw_white(cv):
     cv.fill(WHITE)
+
+
+SPRITES = [
+    SpriteArt("coins_icon", 128, 128, draw_coin),
+    SpriteArt("keys_icon", 128, 128, draw_key),
+    SpriteArt("badge", 240, 240, draw_badge),
+    SpriteArt("logo", 400, 400, draw_logo),
+    SpriteArt("white", 8, 8, draw_white),
+]

@@ -1,7 +1,7 @@
 """The stretchable pictures: buttons, the card, its ribbon, bars, the counter's pill, toggles."""
 
 import shapes as sh
-from colors import WHITE, hex_color as c, vertical, with_alpha
+from colors import WHITE, hex_color as c, vertical
 from sprite_art import SpriteArt, drop_shadow, raised
 
 # Each button colour: the light top of the face, the face, the lip below it and the outline.

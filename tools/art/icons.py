@@ -3,8 +3,9 @@
 import math
 
 import shapes as sh
-from colors import WHITE, hex_color as c, vertical
+from colors import SHADOW, WHITE, hex_color as c, vertical
 from frames import INK
+from sprite_art import SpriteArt
 
 SIZE = 112
 MID = SIZE / 2
@@ -13,7 +14,7 @@ MID = SIZE / 2
 def glyph(shape):
     """Draws `shape` white with a soft shade under it, so it reads on any button colour."""
     def draw(cv):
-        cv.paint(sh.moved(shape, 0, 5), c("#0A0A2A"), soft=3, alpha=0.35, ss=2)
+        cv.paint(sh.moved(shape, 0, 5), SHADOW, soft=3, alpha=0.35, ss=2)
         cv.paint(shape, vertical(20, WHITE, 96, c("#DCE5F5")), ss=2)
     return draw
 
@@ -76,7 +77,7 @@ def draw_hand(cv):
     skin = tilt(sh.union(finger, palm, thumb, *knuckles))
     cuff = tilt(sh.rounded_box(88, 194, 172, 230, 10))
     whole = sh.union(skin, cuff)
-    cv.paint(sh.moved(whole, 0, 6), c("#0A0A2A"), soft=8, alpha=0.3)
+    cv.paint(sh.moved(whole, 0, 6), SHADOW, soft=8, alpha=0.3)
     cv.paint(sh.grow(whole, 7), INK, ss=2)
     cv.paint(cuff, vertical(194, c("#7FDBFF"), 230, c("#2F9EF2")), ss=2)
     cv.paint(skin, vertical(40, WHITE, 200, c("#D9E1F2")), ss=2)
@@ -95,3 +96,13 @@ def hand_pivot():
     x = HAND_PIVOT[0] + px * math.cos(a) - py * math.sin(a)
     y = HAND_PIVOT[1] + px * math.sin(a) + py * math.cos(a)
     return round(x / 200, 3), round(1 - y / 240, 3)
+
+
+SPRITES = [
+    SpriteArt("icon_settings", SIZE, SIZE, glyph(gear())),
+    SpriteArt("icon_mail", SIZE, SIZE, glyph(envelope())),
+    SpriteArt("icon_vibration", SIZE, SIZE, glyph(phone_with_waves())),
+    SpriteArt("icon_restart", SIZE, SIZE, glyph(circular_arrow())),
+    SpriteArt("icon_play", SIZE, SIZE, glyph(play_triangle())),
+    SpriteArt("hand_hint", 200, 240, draw_hand, pivot=hand_pivot()),
+]

@@ -19,26 +19,12 @@ import emblems  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 from atlas import Atlas  # noqa: E402
-from sprite_art import SpriteArt  # noqa: E402
 
 ATLAS = "Main"
 
 
 def all_sprites():
-    return [
-        SpriteArt("coins_icon", 128, 128, emblems.draw_coin),
-        SpriteArt("keys_icon", 128, 128, emblems.draw_key),
-        *frames.SPRITES,
-        SpriteArt("icon_settings", icons.SIZE, icons.SIZE, icons.glyph(icons.gear())),
-        SpriteArt("icon_mail", icons.SIZE, icons.SIZE, icons.glyph(icons.envelope())),
-        SpriteArt("icon_vibration", icons.SIZE, icons.SIZE, icons.glyph(icons.phone_with_waves())),
-        SpriteArt("icon_restart", icons.SIZE, icons.SIZE, icons.glyph(icons.circular_arrow())),
-        SpriteArt("icon_play", icons.SIZE, icons.SIZE, icons.glyph(icons.play_triangle())),
-        SpriteArt("badge", 240, 240, emblems.draw_badge),
-        SpriteArt("hand_hint", 200, 240, icons.draw_hand, pivot=icons.hand_pivot()),
-        SpriteArt("logo", 400, 400, emblems.draw_logo),
-        SpriteArt("white", 8, 8, emblems.draw_white),
-    ]
+    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES]
 
 
 def main(argv):

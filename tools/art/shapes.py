@@ -108,7 +108,3 @@ def rotated(shape, cx, cy, degrees):
         px, py = x - cx, y - cy
         return shape(cx + px * c + py * s, cy - px * s + py * c)
     return d
-
-
-def scaled(shape, cx, cy, factor):
-    return lambda x, y: shape(cx + (x - cx) / factor, cy + (y - cy) / factor) * factor

@@ -5,7 +5,7 @@ from typing import Callable, Optional, Tuple
 
 import shapes as sh
 from canvas import Canvas
-from colors import SHADOW, with_alpha
+from colors import SHADOW
 
 
 @dataclass(frozen=True)
@@ -24,7 +24,7 @@ class SpriteArt:
 
 
 def drop_shadow(canvas, shape, offset, blur, strength):
-    canvas.paint(sh.moved(shape, 0, offset), with_alpha(SHADOW, 1.0), soft=blur, alpha=strength)
+    canvas.paint(sh.moved(shape, 0, offset), SHADOW, soft=blur, alpha=strength)
 
 
 def raised(canvas, outer, outline, depth, ink, lip, face, ss=1):
