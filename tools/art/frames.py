@@ -104,9 +104,9 @@ SPRITES = [
     SpriteArt("button_round", 168, 176, _round_button),
     SpriteArt("toggle_on", 184, 108, _toggle(True)),
     SpriteArt("toggle_off", 184, 108, _toggle(False)),
-    SpriteArt("panel", 208, 216, _panel, border=(74, 88, 74, 70)),
+    SpriteArt("panel", 208, 216, _panel, border=(74, 88, 74, 78)),
     SpriteArt("panel_header", 512, 176, _panel_header, border=(112, 0, 112, 0)),
-    SpriteArt("bar_back", 120, 76, _bar_back, border=(36, 39, 36, 35)),
-    SpriteArt("bar_fill", 104, 60, _bar_fill, border=(26, 32, 26, 26)),
-    SpriteArt("hud_pill", 140, 104, _hud_pill, border=(52, 51, 52, 51)),
+    SpriteArt("bar_back", 120, 76, _bar_back, border=(36, 0, 36, 0)),
+    SpriteArt("bar_fill", 104, 60, _bar_fill, border=(28, 0, 28, 0)),
+    SpriteArt("hud_pill", 140, 104, _hud_pill, border=(52, 0, 52, 0)),
 ]

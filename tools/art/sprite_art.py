@@ -20,7 +20,28 @@ class SpriteArt:
     def render(self):
         canvas = Canvas(self.width, self.height)
         self.draw(canvas)
-        return canvas.to_bytes()
+        rgba = canvas.to_bytes()
+        if self.border:
+            self._check_slices(rgba)
+        return rgba
+
+    def _check_slices(self, rgba):
+        """A sliced image stretches the middle of its sprite, so each middle row must be one
+        colour from side to side, and each middle column one colour from top to bottom."""
+        left, bottom, right, top = self.border
+        w, h = self.width, self.height
+        if left + right > w or top + bottom > h:
+            raise SystemExit(f"{self.name}: the border {self.border} is wider than the {w} x {h} sprite")
+        pixel = lambda x, y: rgba[(y * w + x) * 4:(y * w + x) * 4 + 4]
+        for x0, x1, y0, y1, along_x in ((left, w - right, 0, h, True), (0, w, top, h - bottom, False)):
+            if x1 - x0 < 1 or y1 - y0 < 1 or (along_x and not (left or right)) or (not along_x and not (top or bottom)):
+                continue
+            for y in range(y0, y1):
+                for x in range(x0, x1):
+                    first = pixel(x0, y) if along_x else pixel(x, y0)
+                    if max(abs(a - b) for a, b in zip(pixel(x, y), first)) > 1:
+                        raise SystemExit(f"{self.name}: the stretched middle is not flat at ({x}, {y}) "
+                                         "(pixels from the top-left corner)")
 
 
 def drop_shadow(canvas, shape, offset, blur, strength):
