@@ -20,9 +20,9 @@ def glyph(shape):
 
 
 def gear():
-    tooth = sh.rounded_box(MID - 9, 8, MID + 9, 30, 4)
+    tooth = sh.rounded_box(MID - 10.5, 9, MID + 10.5, 30, 5)
     teeth = [sh.rotated(tooth, MID, MID, k * 45) for k in range(8)]
-    return sh.subtract(sh.union(sh.circle(MID, MID, 32), *teeth), sh.circle(MID, MID, 12))
+    return sh.subtract(sh.union(sh.circle(MID, MID, 34), *teeth), sh.circle(MID, MID, 13))
 
 
 def envelope():
