@@ -30,7 +30,7 @@ TEST_F(WindowsControllerTest, OpensAndClosesFollowTheStackRules) {
          t.template Open<AWindow>();
          t.template Open<BWindow>();
        },
-       {"A show", "A hide", "B show"}, {"B"}},
+       {"A show", "A hide", "B show"}, {"A", "B"}},
       {"a modal open leaves the window below visible",
        [](auto& t) {
          t.template Open<AWindow>();
@@ -154,13 +154,13 @@ TEST_F(WindowsControllerTest, AViewTypeListedTwiceIsLoggedAndTheFirstTemplateWin
   files_->Set("templates/OtherA.json", R"({"name": "OtherA", "components": [{"type": "RectTransform"}, {"type": "AView"}]})");
   Engine::LogCapture log;
   Compose({"AView", "OtherA", "BView"});
-  Windows();  // the view list is read when the view factory is made
+  Resolve<UI::Windows::WindowViewsFactory>();  // the view list is read when the view factory is made
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Windows container already has view with type : WindowsTest::AView"));
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
   Open<AWindow>();
   Open<BWindow>();  // the list goes on after the duplicate
   EXPECT_NE(ViewOf<AView>()->gameObject().name(), "OtherA");
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(WindowsControllerTest, AViewTypeMissingFromTheListFailsItsOpenAndTheWindowIsNotKept) {

@@ -87,7 +87,7 @@ inline std::string ViewTemplate(const std::string& view) {
 }
 
 class WindowsFixture : public ::testing::Test {
- protected:
+ public:  // the step tables of the tests call these from lambdas
   WindowsFixture() {
     Engine::RegisterEngineComponents(components_);
     Engine::Ui::RegisterUiComponents(components_);
