@@ -20,7 +20,11 @@ void VictoryWindowView::OnContinueClick() { ContinueClick(); }
 
 void VictoryWindowView::SetWindowData(const VictoryWindowData& data) {
   if (auto* text = coinsText.Get()) text->SetText(std::to_string(data.Reward));
-  if (auto* text = multiplierText.Get()) text->SetText("X" + std::to_string(data.RewardMultiplier));
+  if (auto* text = multiplierText.Get()) {
+    std::string label = "X";  // appended rather than "X" + ..., which g++ 12 warns about wrongly
+    label += std::to_string(data.RewardMultiplier);
+    text->SetText(std::move(label));
+  }
 }
 
 void VictoryWindowView::ChangeButtonActivity(bool isEnabled) {
