@@ -73,8 +73,12 @@ LAYERS = [
     # Windows and services sit on the whole game; services never see the UI.
     [("ui/windows", ENGINE + SHARED + ["ui/widgets"] + GAME)]
     + [(s, ENGINE + SHARED + GAME) for s in SERVICES],
-    [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME)],
-    [("app/cli", engine("core"))] + [(a, BELOW_APP) for a in APP_BELOW_COMPOSITION],
+    # The version check and the support mail, which the screens use.
+    [("app/support", ENGINE + SHARED + GAME + SERVICES)],
+    [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME + SERVICES + ["app/support"])],
+    [("app/cli", engine("core")),
+     ("app/lifecycle", BELOW_APP + ["app/support"]),
+     ("app/scenes", BELOW_APP + ["app/support"])],
     [("app/composition", BELOW_RUN)],
     [("app/run", BELOW_RUN + ["app/composition"])],
     [("app/headless", BELOW_RUN + ["app/composition", "app/run", "app/cli"]),

@@ -3,6 +3,7 @@
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/SettingsInstaller.h"
+#include "app/scenes/UiSceneController.h"
 #include "shared/common/CommonComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -18,7 +19,11 @@
 #include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/save/SaveSystemInstaller.h"
+#include "ui/screens/UiSceneInstaller.h"
+#include "ui/screens/UiScreensComponents.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "ui/windows/UiWindowsComponents.h"
+#include "ui/windows/WindowsSystemInstaller.h"
 #include "visual/VisualComponents.h"
 
 namespace Game::Installers {
@@ -35,6 +40,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Game::Scales::RegisterScalesComponents(registry);
   UI::Widgets::RegisterWidgetComponents(registry);
   ::Common::RegisterCommonComponents(registry);
+  UI::Windows::RegisterUiWindowsComponents(registry);
+  UI::Windows::RegisterUiScreensComponents(registry);
+  registry.Register<Core::Scenes::UiSceneController>("UiSceneController");
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -45,6 +53,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<ProjectInstaller>("ProjectInstaller");
   registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
   registry.Register<GameSceneInstaller>("GameSceneInstaller");
+  registry.Register<UI::Windows::WindowsSystemInstaller>("WindowsSystemInstaller");
+  registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");
 }
 
 }  // namespace Game::Installers

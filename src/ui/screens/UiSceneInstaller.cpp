@@ -1,0 +1,26 @@
+#include "ui/screens/UiSceneInstaller.h"
+
+#include "app/support/SupportMessenger.h"
+#include "engine/di/Container.h"
+#include "ui/screens/GameScreenWindowModel.h"
+#include "ui/screens/HudController.h"
+#include "ui/screens/HudModel.h"
+#include "ui/screens/HudView.h"
+#include "ui/screens/LoseWindowModel.h"
+#include "ui/screens/MainScreenWindowModel.h"
+#include "ui/screens/VictoryWindowModel.h"
+
+namespace UI::Windows {
+
+void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
+  c.Bind<Support::SupportMessenger>().AsSingle().NonLazy();
+  c.Bind<MainScreenWindowModel>().AsSingle();
+  c.Bind<GameScreenWindowModel>().AsSingle();
+  c.Bind<VictoryWindowModel>().AsSingle();
+  c.Bind<LoseWindowModel>().AsSingle();
+  c.Bind<UI::Hud::HudView>().FromComponentInHierarchy().AsSingle();
+  c.Bind<UI::Hud::HudModel>().AsSingle();
+  c.BindInterfacesAndSelfTo<UI::Hud::HudController>().AsSingle();
+}
+
+}  // namespace UI::Windows

@@ -1,0 +1,22 @@
+#include "ui/screens/UiScreensComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "ui/screens/GameScreenWindowView.h"
+#include "ui/screens/HudView.h"
+#include "ui/screens/LoseWindowView.h"
+#include "ui/screens/MainScreenWindowView.h"
+#include "ui/screens/ResourceWidgetView.h"
+#include "ui/screens/VictoryWindowView.h"
+
+namespace UI::Windows {
+
+void RegisterUiScreensComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<MainScreenWindowView>("MainScreenWindowView");
+  registry.Register<GameScreenWindowView>("GameScreenWindowView");
+  registry.Register<VictoryWindowView>("VictoryWindowView");
+  registry.Register<LoseWindowView>("LoseWindowView");
+  registry.Register<UI::Hud::HudView>("HudView");
+  registry.Register<UI::Hud::ResourceWidgetView>("ResourceWidgetView");
+}
+
+}  // namespace UI::Windows
