@@ -3,6 +3,10 @@
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/SettingsInstaller.h"
+#include "app/lifecycle/LifecycleComponents.h"
+#include "app/scenes/LoadingSceneInstaller.h"
+#include "app/scenes/SceneComponents.h"
+#include "app/scenes/SplashSceneInstaller.h"
 #include "shared/common/CommonComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -35,6 +39,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Game::Scales::RegisterScalesComponents(registry);
   UI::Widgets::RegisterWidgetComponents(registry);
   ::Common::RegisterCommonComponents(registry);
+  Core::Lifecycle::RegisterLifecycleComponents(registry);
+  Core::Scenes::RegisterSceneComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -45,6 +51,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<ProjectInstaller>("ProjectInstaller");
   registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
   registry.Register<GameSceneInstaller>("GameSceneInstaller");
+  registry.Register<Core::Scenes::SplashSceneInstaller>("SplashSceneInstaller");
+  registry.Register<Core::Scenes::LoadingSceneInstaller>("LoadingSceneInstaller");
 }
 
 }  // namespace Game::Installers

@@ -7,6 +7,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneLoadOperation.h"
 
 namespace Engine {
 
@@ -38,6 +39,9 @@ class SceneManager {
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Loads during the next frame's dispatch; the operation completes with the scene.
   Async<Scene*> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// The same load, with its progress and the choice of when the scene activates (see
+  /// SceneLoadOperation): forbid the activation before the next dispatch to hold it at 0.9.
+  SceneLoadOperation BeginLoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Destroys the scene's objects, then its attachments, and forgets it.
   void UnloadScene(Scene& scene);
   Async<void> UnloadSceneAsync(const std::string& name);
