@@ -30,7 +30,7 @@ void LoadingSceneIniter::RunSceneFlow() {
   std::weak_ptr<LoadingSceneIniter*> flow = self_;
   for (const Engine::Async<void>& load : loads)
     load.Then([waiting, flow](const Engine::Async<void>& done) {
-      if (done.IsFailed()) return;  // the flow stops here
+      if (done.IsFailed()) return;  // logged by the loader; the flow stops here
       if (--*waiting > 0) return;
       if (auto alive = flow.lock()) (*alive)->OnScenesLoaded();
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
@@ -17,11 +18,18 @@ constexpr float kReadyProgress = 0.9f;
 // Looks at a load once per frame, in the dispatcher's turn, until it is ready. Copied into the
 // queue each time rather than shared, so a runtime that ends while it waits leaves nothing behind.
 struct ReadinessWatch {
+  std::string name;
   Engine::SceneLoadOperation load;
   Engine::AsyncSource<void> done;
   std::weak_ptr<Engine::Dispatcher> dispatcher;
 
   void operator()() {
+    if (load.isDone()) {  // failed before it was ready
+      const std::string text = "Scene \"" + name + "\" could not be loaded: " + load.completion().ErrorText();
+      Engine::Log::Error("scenes", text);
+      done.Fail(text);
+      return;
+    }
     if (load.progress() < kReadyProgress) {
       if (auto next = dispatcher.lock()) next->Post(*this);
       return;
@@ -48,9 +56,10 @@ void SceneLoader::LoadScene(const std::string& name) {
 
 Engine::Async<void> SceneLoader::LoadSceneAsync(SceneType sceneType, Engine::LoadSceneMode mode) {
   Engine::Runtime& runtime = Engine::Runtime::Current();
-  Engine::SceneLoadOperation load = runtime.scenes().BeginLoadScene(GetSceneNameByType(sceneType), mode);
+  const std::string name = GetSceneNameByType(sceneType);
+  Engine::SceneLoadOperation load = runtime.scenes().BeginLoadScene(name, mode);
   load.SetAllowSceneActivation(false);
-  ReadinessWatch watch{load, {}, runtime.context().dispatcherHandle()};
+  ReadinessWatch watch{name, load, {}, runtime.context().dispatcherHandle()};
   Engine::Async<void> operation = watch.done.operation();
   runtime.context().dispatcher().Post(std::move(watch));
   return operation;

@@ -23,8 +23,8 @@ class SceneLoader {
   void LoadScene(const std::string& name);
   /// Starts loading `sceneType` in `mode` with its activation held back, reads the load's
   /// progress once a frame and, once it reaches 0.9, lets the scene activate and completes at
-  /// once, without waiting for the activation itself. A load that never gets there never
-  /// completes.
+  /// once, without waiting for the activation itself. A load that cannot get there (a scene
+  /// that is not there) is logged and fails.
   Engine::Async<void> LoadSceneAsync(SceneType sceneType, Engine::LoadSceneMode mode);
   /// Starts unloading `sceneType` and returns at once.
   void UnloadSceneAsync(SceneType sceneType);

@@ -31,6 +31,12 @@ class SceneManager {
   SceneManager& operator=(const SceneManager&) = delete;
 
   void SetSceneSource(SceneSource source) { source_ = std::move(source); }
+  /// Reads a scene's source ahead of building it, the first stage of a background load (a scene
+  /// file is parsed); false when no scene has that name. Without one every name passes.
+  using ScenePreparer = std::function<bool(const std::string& name)>;
+  void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
+  /// Runs the preparer; it may raise for a faulty source.
+  bool PrepareScene(const std::string& name);
 
   /// An empty scene (tests, samples, the loader itself).
   Scene& CreateScene(const std::string& name);
@@ -99,6 +105,7 @@ class SceneManager {
 
   RuntimeContext& context_;
   SceneSource source_;
+  ScenePreparer preparer_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* keepAlive_ = nullptr;  // the scene of objects kept across loads

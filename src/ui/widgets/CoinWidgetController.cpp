@@ -31,6 +31,8 @@ void CoinWidgetController::SpawnAndMove(Engine::Vector3 screenPoint, std::functi
   }
   Engine::GameObject& copy = Engine::Instantiate(*coinWidgetSettings.CoinWidgetPrefab, &container->transform());
   Engine::Transform& icon = copy.transform();
+  // Laid out once first: a rectangle's first layout would put it back at its anchored position.
+  if (auto* rect = copy.GetComponent<Engine::Ui::RectTransform>()) rect->UpdateLayout();
   icon.SetPosition(screenPoint);
 
   target->UpdateLayout();  // where the counter is now, even if its canvas has not been laid out this frame
