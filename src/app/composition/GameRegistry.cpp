@@ -3,7 +3,10 @@
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/SettingsInstaller.h"
-#include "app/scenes/UiSceneController.h"
+#include "app/lifecycle/LifecycleComponents.h"
+#include "app/scenes/LoadingSceneInstaller.h"
+#include "app/scenes/SceneComponents.h"
+#include "app/scenes/SplashSceneInstaller.h"
 #include "shared/common/CommonComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -42,7 +45,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   ::Common::RegisterCommonComponents(registry);
   UI::Windows::RegisterUiWindowsComponents(registry);
   UI::Windows::RegisterUiScreensComponents(registry);
-  registry.Register<Core::Scenes::UiSceneController>("UiSceneController");
+  Core::Lifecycle::RegisterLifecycleComponents(registry);
+  Core::Scenes::RegisterSceneComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -55,6 +59,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<GameSceneInstaller>("GameSceneInstaller");
   registry.Register<UI::Windows::WindowsSystemInstaller>("WindowsSystemInstaller");
   registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");
+  registry.Register<Core::Scenes::SplashSceneInstaller>("SplashSceneInstaller");
+  registry.Register<Core::Scenes::LoadingSceneInstaller>("LoadingSceneInstaller");
 }
 
 }  // namespace Game::Installers

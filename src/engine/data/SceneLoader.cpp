@@ -64,11 +64,14 @@ void AddInstallers(Di::Context& context, const SceneDef& def, const LinkContext&
 
 SceneLoader::SceneLoader(ResourceStore& store, SceneManager& scenes) : store_(store), scenes_(scenes) {
   scenes_.SetSceneSource([this](const std::string& name, Scene& scene) { return Fill(name, scene); });
+  // A background load reads (and checks) the scene's file before the scene is activated.
+  scenes_.SetScenePreparer([this](const std::string& name) { return store_.TryLoad<const SceneDef>(name) != nullptr; });
   unloadedId_ = scenes_.OnSceneUnloaded.Join([this](Scene& scene) { OnUnloaded(scene); });
 }
 
 SceneLoader::~SceneLoader() {
   scenes_.SetSceneSource(nullptr);
+  scenes_.SetScenePreparer(nullptr);
   scenes_.OnSceneUnloaded.Leave(unloadedId_);
 }
 

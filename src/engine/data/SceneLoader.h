@@ -27,7 +27,7 @@ class Context;
 /// stay loaded while this one is). The scene manager and the store must outlive the loader.
 class SceneLoader {
  public:
-  /// Installs itself as `scenes`' scene source; the store must outlive the loader.
+  /// Installs itself as `scenes`' scene source and preparer; the store must outlive the loader.
   SceneLoader(ResourceStore& store, SceneManager& scenes);
   ~SceneLoader();
   SceneLoader(const SceneLoader&) = delete;

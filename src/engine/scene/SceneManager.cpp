@@ -99,15 +99,7 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 Async<Scene*> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-  AsyncSource<Scene*> source;
-  context_.dispatcher().Post([this, name, mode, source]() mutable {
-    try {
-      source.Complete(&LoadScene(name, mode));
-    } catch (...) {
-      source.Fail(std::current_exception());
-    }
-  });
-  return source.operation();
+  return BeginLoadScene(name, mode).completion();
 }
 
 void SceneManager::UnloadScene(Scene& scene) {

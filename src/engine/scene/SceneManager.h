@@ -7,6 +7,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneLoadOperation.h"
 
 namespace Engine {
 
@@ -30,6 +31,12 @@ class SceneManager {
   SceneManager& operator=(const SceneManager&) = delete;
 
   void SetSceneSource(SceneSource source) { source_ = std::move(source); }
+  /// Reads a scene's source ahead of building it, the first stage of a background load (a scene
+  /// file is parsed); false when no scene has that name. Without one every name passes.
+  using ScenePreparer = std::function<bool(const std::string& name)>;
+  void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
+  /// Runs the preparer; it may raise for a faulty source.
+  bool PrepareScene(const std::string& name);
 
   /// An empty scene (tests, samples, the loader itself).
   Scene& CreateScene(const std::string& name);
@@ -38,6 +45,9 @@ class SceneManager {
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Loads during the next frame's dispatch; the operation completes with the scene.
   Async<Scene*> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// The same load, with its progress and the choice of when the scene activates (see
+  /// SceneLoadOperation): forbid the activation before the next dispatch to hold it at 0.9.
+  SceneLoadOperation BeginLoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Destroys the scene's objects, then its attachments, and forgets it.
   void UnloadScene(Scene& scene);
   Async<void> UnloadSceneAsync(const std::string& name);
@@ -95,6 +105,7 @@ class SceneManager {
 
   RuntimeContext& context_;
   SceneSource source_;
+  ScenePreparer preparer_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* keepAlive_ = nullptr;  // the scene of objects kept across loads

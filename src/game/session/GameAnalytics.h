@@ -2,12 +2,18 @@
 
 namespace Analytics {
 
-/// The game-facing side of analytics, as far as the game session needs it: the start of a level
-/// is announced here. No event is sent for it; the analytics services (initialisation, the
-/// install report, the ad events) join this class when they are built.
+/// The game-facing side of analytics: the application controller starts it and asks for the
+/// install report, the game session announces the start of a level. No event is sent for any of
+/// them yet; the analytics services (the networks, the install report, the ad events) join this
+/// class when they are built.
 class GameAnalytics {
  public:
   virtual ~GameAnalytics() = default;
+
+  /// Starts every analytics network; called once at start, before TrackInstall.
+  virtual void Init() {}
+  /// Reports the installation once per install, a little after start.
+  virtual void TrackInstall() {}
 
   /// Called by the game session at the start of every level; sends nothing.
   virtual void StartLevel() {}

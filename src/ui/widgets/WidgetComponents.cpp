@@ -1,12 +1,20 @@
 #include "ui/widgets/WidgetComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "ui/widgets/CoinWidgetLinker.h"
 #include "ui/widgets/FloatingTextView.h"
+#include "ui/widgets/MaskableProgress.h"
+#include "ui/widgets/NumberedPanel.h"
+#include "ui/widgets/PageIndicator.h"
 
 namespace UI::Widgets {
 
 void RegisterWidgetComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FloatingTextView>("FloatingTextView");
+  registry.Register<CoinWidgetLinker>("CoinWidgetLinker");
+  registry.Register<MaskableProgress>("MaskableProgress");
+  registry.Register<PageIndicator>("PageIndicator");
+  registry.Register<NumberedPanel>("NumberedPanel");
 }
 
 }  // namespace UI::Widgets

@@ -14,9 +14,11 @@ TEST(GameRegistry, EveryModuleRegistersItsNamesWithoutACollision) {
   for (const char* name : {"Animator", "Rigidbody", "BoxCollider", "MeshRenderer", "Camera", "RectTransform", "Button",
                            "VignetteRenderer", "PlayerView", "StickView", "GroundChecker", "TriggerHandler",
                            "LevelView", "CoinObject", "PhysicsCoinObject", "ScalesController", "CameraFollower",
-                           "CameraLinker", "URLButton"})
+                           "CameraLinker", "URLButton", "CoinWidgetLinker", "MaskableProgress", "PageIndicator",
+                           "NumberedPanel", "AppEventsBroadcaster", "PersistentSceneObject", "LoadingBarWidget"})
     EXPECT_NE(components.Find(name), nullptr) << name;
   for (const char* name : {"SaveSystemInstaller", "UserProfileInstaller", "GameSavesInstaller", "SettingsInstaller",
-                           "ProjectInstaller", "AnalyticsInstaller", "GameSceneInstaller"})
+                           "ProjectInstaller", "AnalyticsInstaller", "GameSceneInstaller", "SplashSceneInstaller",
+                           "LoadingSceneInstaller"})
     EXPECT_NE(installers.Find(name), nullptr) << name;
 }

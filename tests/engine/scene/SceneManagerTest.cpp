@@ -59,6 +59,38 @@ TEST_F(SceneManagerTest, AsyncLoadCompletesOnTheFrameAndUnknownScenesFail) {
   EXPECT_EQ(scenes.GetSceneByName("Nowhere"), nullptr);
 }
 
+TEST_F(SceneManagerTest, ABackgroundLoadHeldBackWaitsAtNinetyPercentUntilItMayActivate) {
+  SceneLoadOperation load = scenes.BeginLoadScene("Game", LoadSceneMode::Additive);
+  load.SetAllowSceneActivation(false);
+  EXPECT_EQ(load.progress(), 0.0f);
+
+  // Ready in the first frame, and it stays ready, unbuilt, for as long as it is held.
+  runtime.loop().RunFrames(3);
+  EXPECT_FLOAT_EQ(load.progress(), 0.9f);
+  EXPECT_FALSE(load.isDone());
+  EXPECT_EQ(scenes.GetSceneByName("Game"), nullptr);
+
+  // Allowed: built in the next frame, and the completion carries the scene.
+  load.SetAllowSceneActivation(true);
+  EXPECT_EQ(scenes.GetSceneByName("Game"), nullptr);
+  runtime.loop().Frame(1.0 / 60.0);
+  ASSERT_TRUE(load.isDone());
+  EXPECT_EQ(load.progress(), 1.0f);
+  Scene* game = scenes.GetSceneByName("Game");
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(load.completion().IsDone());
+  EXPECT_EQ(load.completion().Result(), game);
+}
+
+TEST_F(SceneManagerTest, ABackgroundLoadOfAnUnknownSceneFailsWhenItActivates) {
+  SceneLoadOperation load = scenes.BeginLoadScene("Nowhere", LoadSceneMode::Additive);
+  runtime.loop().Frame(1.0 / 60.0);
+  EXPECT_TRUE(load.isDone());
+  ASSERT_TRUE(load.completion().IsFailed());
+  EXPECT_NE(load.completion().ErrorText().find("Nowhere"), std::string::npos);
+  EXPECT_LT(load.progress(), 1.0f);
+}
+
 TEST_F(SceneManagerTest, ParentingIntoAnotherSceneMovesTheObject) {
   Scene& game = scenes.LoadScene("Game");
   Scene& ui = scenes.LoadScene("Ui", LoadSceneMode::Additive);
