@@ -1,4 +1,4 @@
-#include "engine/render/GlRenderBackend.h"
+#include "engine/window/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
 
