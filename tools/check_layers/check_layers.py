@@ -36,7 +36,7 @@ SERVICES = ["services/ads", "services/analytics", "services/remote_config"]
 UI = ["ui/widgets", "ui/windows", "ui/screens"]
 APP_BELOW_COMPOSITION = ["app/support", "app/lifecycle", "app/scenes"]
 APP = ["app/cli"] + APP_BELOW_COMPOSITION + ["app/composition", "app/run", "app/headless",
-                                             "app/windowed"]
+                                             "app/windowed", "app/program"]
 BELOW_APP = ENGINE + SHARED + ["visual"] + UI + GAME + SERVICES
 BELOW_RUN = BELOW_APP + APP_BELOW_COMPOSITION  # what app/composition may include
 
@@ -83,7 +83,9 @@ LAYERS = [
     [("app/run", BELOW_RUN + ["app/composition"])],
     [("app/headless", BELOW_RUN + ["app/composition", "app/run", "app/cli"]),
      ("app/windowed", BELOW_RUN + ["app/composition", "app/run", "app/cli"])],
-    [("main.cpp", ENGINE + APP)],
+    # What both programs share; the window run is not in it, so the light program links no window.
+    [("app/program", BELOW_RUN + ["app/composition", "app/run", "app/cli", "app/headless"])],
+    [("main.cpp", ENGINE + APP), ("window_main.cpp", ENGINE + APP)],
 ]
 
 GROUPS = {"engine/*": ENGINE, "shared/*": SHARED, "game/*": GAME, "services/*": SERVICES}

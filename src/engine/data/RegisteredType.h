@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 
@@ -46,9 +48,20 @@ class RegisteredType {
 
   /// True when an object of this type is a U (U itself or a public base of it). Answered without
   /// making one: a handler for U* catches a thrown T* exactly when T derives from U, so reading a
-  /// file never runs a constructor.
+  /// file never runs a constructor. A throw costs microseconds and a level's references ask the
+  /// same few questions hundreds of times, so each answer is kept (any thread).
   template <typename U>
   bool IsA() const {
+    const std::type_index asked(typeid(U));
+    std::lock_guard<std::mutex> lock(answersMutex_);
+    auto known = answers_.find(asked);
+    if (known == answers_.end()) known = answers_.emplace(asked, ThrownTypeIsA<U>()).first;
+    return known->second;
+  }
+
+ private:
+  template <typename U>
+  bool ThrownTypeIsA() const {
     try {
       functions_.thrower();
     } catch (U*) {
@@ -59,10 +72,11 @@ class RegisteredType {
     return false;
   }
 
- private:
   std::string name_;
   std::type_index type_;
   Functions functions_;
+  mutable std::mutex answersMutex_;
+  mutable std::map<std::type_index, bool> answers_;  // IsA's answers, by the type asked about
 };
 
 }  // namespace Engine

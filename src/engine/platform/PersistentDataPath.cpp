@@ -1,8 +1,10 @@
 #include "engine/platform/PersistentDataPath.h"
 
-#include <SDL.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeContext.h"
@@ -15,21 +17,45 @@ struct DataPathSettings {
   std::filesystem::path override;
   std::string organisation = "Stickstride";
   std::string application = "Stickstride";
-  std::filesystem::path sdlPath;  // cached: SDL creates the folder on every call
-  bool sdlPathKnown = false;
+  std::filesystem::path userPath;  // cached: asking creates the folder
+  bool userPathKnown = false;
 };
 
 DataPathSettings& GetState() { return RuntimeContext::Current().Get<DataPathSettings>(); }
 
-std::filesystem::path AskSdl(const DataPathSettings& state) {
-  char* path = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
-  if (path == nullptr) {
-    Log::Warning("platform", std::string("No per-user data folder (") + SDL_GetError() + "); using the working folder");
-    return std::filesystem::current_path();
+// The base of the per-user data folders, as the XDG base-directory rules name it (an empty
+// variable counts as unset); empty when neither variable is set.
+std::string UserDataBase() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+  return {};
+}
+
+// Makes every missing folder of `path` (which ends with '/'), private to its owner (0700).
+// Returns the error of the first one that could not be made, empty when all are there.
+std::string MakeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+      return "Couldn't create directory '" + folder + "': '" + std::strerror(errno) + "'";
   }
-  std::filesystem::path result(path);
-  SDL_free(path);
-  return result;
+  return {};
+}
+
+// <base>/<organisation>/<application>/ (the organisation left out when empty), made if missing;
+// the working folder when there is none.
+std::filesystem::path AskUserFolder(const DataPathSettings& state) {
+  std::string base = UserDataBase();
+  std::string error = "neither XDG_DATA_HOME nor HOME environment is set";
+  if (!base.empty()) {
+    if (base.back() != '/') base += '/';
+    if (!state.organisation.empty()) base += state.organisation + "/";
+    std::string path = base + state.application + "/";
+    error = MakeFolders(path);
+    if (error.empty()) return path;
+  }
+  Log::Warning("platform", "No per-user data folder (" + error + "); using the working folder");
+  return std::filesystem::current_path();
 }
 
 }  // namespace
@@ -39,11 +65,11 @@ std::filesystem::path PersistentDataPath::Get() {
   if (!state.override.empty()) return state.override;
   if (const char* fromEnvironment = std::getenv(ENVIRONMENT_VARIABLE); fromEnvironment && *fromEnvironment)
     return fromEnvironment;
-  if (!state.sdlPathKnown) {
-    state.sdlPath = AskSdl(state);
-    state.sdlPathKnown = true;
+  if (!state.userPathKnown) {
+    state.userPath = AskUserFolder(state);
+    state.userPathKnown = true;
   }
-  return state.sdlPath;
+  return state.userPath;
 }
 
 void PersistentDataPath::SetOverride(std::filesystem::path folder) {
@@ -55,7 +81,7 @@ void PersistentDataPath::SetApplicationName(std::string organisation, std::strin
   DataPathSettings& state = GetState();
   state.organisation = std::move(organisation);
   state.application = std::move(application);
-  state.sdlPathKnown = false;
+  state.userPathKnown = false;
 }
 
 }  // namespace Engine

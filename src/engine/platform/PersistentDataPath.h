@@ -10,9 +10,10 @@ namespace Engine {
 /// their saves apart.
 ///
 /// In order of precedence: the folder given to SetOverride (the program's --data-dir), the
-/// environment variable STICKSTRIDE_DATA_DIR (tests and scripts), SDL's per-user folder for
-/// the configured organisation and application (created by SDL), and as a last resort the
-/// working folder. Frame thread only.
+/// environment variable STICKSTRIDE_DATA_DIR (tests and scripts), the per-user folder for the
+/// configured organisation and application ($XDG_DATA_HOME/<organisation>/<application>/, else
+/// ~/.local/share/..., made when missing: where SDL's desktop programs keep theirs), and as a
+/// last resort the working folder. Frame thread only.
 class PersistentDataPath {
  public:
   static constexpr const char* ENVIRONMENT_VARIABLE = "STICKSTRIDE_DATA_DIR";
@@ -23,7 +24,7 @@ class PersistentDataPath {
   /// Uses `folder` from now on on the current runtime; an empty path removes the override.
   static void SetOverride(std::filesystem::path folder);
 
-  /// Names the per-user folder SDL picks for the current runtime (default "Stickstride" /
+  /// Names the per-user folder for the current runtime (default "Stickstride" /
   /// "Stickstride").
   static void SetApplicationName(std::string organisation, std::string application);
 };

@@ -1,14 +1,14 @@
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/core/RuntimeContext.h"
-#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/DesktopUrlOpener.h"
 
 namespace Engine {
 
 namespace {
 // One runtime's back end.
 struct UrlOpenerBackEnd {
-  std::shared_ptr<IUrlOpener> installed = std::make_shared<SdlUrlOpener>();
+  std::shared_ptr<IUrlOpener> installed = std::make_shared<DesktopUrlOpener>();
 };
 
 std::shared_ptr<IUrlOpener>& Installed() { return RuntimeContext::Current().Get<UrlOpenerBackEnd>().installed; }
@@ -19,7 +19,7 @@ void UrlOpener::OpenURL(const std::string& url) { Installed()->OpenURL(url); }
 std::shared_ptr<IUrlOpener> UrlOpener::SetBackEnd(std::shared_ptr<IUrlOpener> backEnd) {
   std::shared_ptr<IUrlOpener>& installed = Installed();
   std::shared_ptr<IUrlOpener> previous = std::move(installed);
-  installed = backEnd ? std::move(backEnd) : std::make_shared<SdlUrlOpener>();
+  installed = backEnd ? std::move(backEnd) : std::make_shared<DesktopUrlOpener>();
   return previous;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/render/GlRenderBackend.h"
+#include "engine/window/GlRenderBackend.h"
 #include "engine/window/SdlPointerSource.h"
 
 struct SDL_Window;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/RuntimeContext.h"
 #include "engine/platform/PersistentDataPath.h"
 
@@ -45,14 +46,11 @@ bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& roo
 
 }  // namespace
 
-TEST_F(PersistentDataPathTest, TheSetterWinsOverTheEnvironmentWhichWinsOverSdl) {
+TEST_F(PersistentDataPathTest, TheSetterWinsOverTheEnvironmentWhichWinsOverThePerUserFolder) {
   ::setenv("XDG_DATA_HOME", (temp_ / "xdg").c_str(), 1);
   ::unsetenv("STICKSTRIDE_DATA_DIR");
   PersistentDataPath::SetApplicationName("TestOrganisation", "TestGame");
-  std::filesystem::path fromSdl = PersistentDataPath::Get();
-  EXPECT_EQ(fromSdl.string().rfind((temp_ / "xdg").string(), 0), 0u) << fromSdl;
-  EXPECT_NE(fromSdl.string().find("TestGame"), std::string::npos) << fromSdl;
-  EXPECT_TRUE(std::filesystem::is_directory(fromSdl));  // SDL creates it
+  EXPECT_EQ(PersistentDataPath::Get(), temp_ / "xdg/TestOrganisation/TestGame/");
 
   ::setenv("STICKSTRIDE_DATA_DIR", (temp_ / "env").c_str(), 1);
   EXPECT_EQ(PersistentDataPath::Get(), temp_ / "env");
@@ -61,6 +59,54 @@ TEST_F(PersistentDataPathTest, TheSetterWinsOverTheEnvironmentWhichWinsOverSdl) 
   EXPECT_EQ(PersistentDataPath::Get(), temp_ / "flag");
   PersistentDataPath::SetOverride({});
   EXPECT_EQ(PersistentDataPath::Get(), temp_ / "env");
+}
+
+// Where the per-user folder is, from the environment, as SDL's desktop programs put theirs (a
+// player's saves from before stay where they were); it is made, private to the player.
+TEST_F(PersistentDataPathTest, ThePerUserFolderFollowsTheXdgDataHomeThenTheHomeFolder) {
+  struct Case {
+    const char* xdg;  // relative to the temporary folder; nullptr: unset
+    const char* home;
+    const char* organisation;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"xdg", "home", "Org", "xdg/Org/Game/"},
+      {"xdg/", "home", "Org", "xdg/Org/Game/"},
+      {"deep/er/xdg", "home", "Org", "deep/er/xdg/Org/Game/"},
+      {nullptr, "home", "Org", "home/.local/share/Org/Game/"},
+      {"", "home", "Org", "home/.local/share/Org/Game/"},  // an empty variable is unset
+      {"xdg", "home", "", "xdg/Game/"},
+  };
+  Remember("HOME");
+  ::unsetenv("STICKSTRIDE_DATA_DIR");
+  for (const Case& c : cases) {
+    const std::string where = std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " organisation=" + c.organisation;
+    c.xdg ? ::setenv("XDG_DATA_HOME", (*c.xdg ? (temp_ / c.xdg).string() : "").c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (temp_ / c.home).c_str(), 1);
+    PersistentDataPath::SetApplicationName(c.organisation, "Game");
+    const std::filesystem::path folder = PersistentDataPath::Get();
+    EXPECT_EQ(folder, temp_ / c.expected) << where;
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << where;
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all) << where;
+    for (const char* made : {"xdg", "deep", "home"}) std::filesystem::remove_all(temp_ / made);
+  }
+}
+
+TEST_F(PersistentDataPathTest, WithNoPerUserFolderTheWorkingFolderIsUsedWithAWarning) {
+  Remember("HOME");
+  ::unsetenv("STICKSTRIDE_DATA_DIR");
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  Engine::LogCapture log;
+  EXPECT_EQ(PersistentDataPath::Get(), std::filesystem::current_path());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No per-user data folder (neither XDG_DATA_HOME nor HOME"));
+
+  // A folder that cannot be made is the same case.
+  ::setenv("XDG_DATA_HOME", "/proc/no-such-folder", 1);
+  PersistentDataPath::SetApplicationName("Org", "Game");
+  EXPECT_EQ(PersistentDataPath::Get(), std::filesystem::current_path());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Couldn't create directory '/proc/no-such-folder'"));
 }
 
 // Every test program starts in a temporary home, so a run that names no folder cannot reach the

@@ -15,8 +15,8 @@
 #include "engine/core/RuntimeContext.h"
 #include "engine/platform/CountingHaptics.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/RecordingUrlOpener.h"
-#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/UrlOpener.h"
 
 using namespace Engine;
@@ -86,16 +86,23 @@ class FakeDesktopHandler : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(FakeDesktopHandler, SdlUrlOpenerHandsTheAddressToTheDesktopsHandlerUnchanged) {
+TEST_F(FakeDesktopHandler, DesktopUrlOpenerHandsTheAddressToTheDesktopsHandlerUnchanged) {
   const std::string address = "https://example.org/app?id=stick&ref=a b;$(true)";
-  SdlUrlOpener().OpenURL(address);
+  DesktopUrlOpener().OpenURL(address);
   EXPECT_EQ(Received(), address) << "passed as one argument, no shell in between";
 }
 
-TEST_F(FakeDesktopHandler, SdlUrlOpenerRefusesAnEmptyAddress) {
+TEST_F(FakeDesktopHandler, DesktopUrlOpenerRefusesAnEmptyAddress) {
   LogCapture log;
-  SdlUrlOpener().OpenURL("");
+  DesktopUrlOpener().OpenURL("");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "OpenURL: no address given"));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(std::filesystem::exists(Opened()));
+}
+
+TEST_F(FakeDesktopHandler, DesktopUrlOpenerWithNoHandlerOnPathWarnsAndCarriesOn) {
+  ::setenv("PATH", (folder_ / "empty").c_str(), 1);
+  LogCapture log;
+  DesktopUrlOpener().OpenURL("https://example.org/");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "OpenURL failed for https://example.org/: xdg-open is not on PATH"));
 }

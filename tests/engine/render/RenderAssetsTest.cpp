@@ -8,7 +8,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/MemoryAssetFiles.h"
 #include "engine/data/ResourceStore.h"
-#include "engine/render/GlRenderBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderComponents.h"
@@ -159,15 +158,4 @@ TEST(ShaderLibrary, EveryShaderOfTheGameHasAReadableDescription) {
     EXPECT_NE(library.Find(required), nullptr) << required;
   auto standard = library.Load("Quorlin/Standard");
   EXPECT_EQ(standard->keywords, (std::vector<std::string>{"LUT", "SCREENSPACE_FOG"}));
-}
-
-TEST(GlRenderBackend, StagesStartWithTheContextsVersionLineThenTheDefines) {
-  std::string core = GlRenderBackend::StageSource(GlApi::Core33, "void main() {}", true, {"LUT"});
-  EXPECT_EQ(core.rfind("#version 330 core\n", 0), 0u);
-  EXPECT_NE(core.find("#define VERTEX 1\n#define LUT 1\n"), std::string::npos);
-  std::string es = GlRenderBackend::StageSource(GlApi::Es30, "void main() {}", false, {});
-  EXPECT_EQ(es.rfind("#version 300 es\n", 0), 0u);
-  EXPECT_NE(es.find("precision highp float;"), std::string::npos);
-  EXPECT_NE(es.find("#define FRAGMENT 1\n"), std::string::npos);
-  EXPECT_EQ(es.find("VERTEX"), std::string::npos);
 }

@@ -1,4 +1,4 @@
-#include "engine/render/GlRenderBackend.h"
+#include "engine/window/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
 
@@ -192,6 +192,10 @@ struct GlRenderBackend::Impl {
     glAttachShader(p.id, fs);
     for (GLuint i = 0; i < std::size(kAttributeNames); ++i) glBindAttribLocation(p.id, i, kAttributeNames[i]);
     glLinkProgram(p.id);
+    // Detached and deleted, the stages' compiled code is freed now (the driver keeps a few
+    // hundred kilobytes per stage otherwise, for as long as the program lives).
+    glDetachShader(p.id, vs);
+    glDetachShader(p.id, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
