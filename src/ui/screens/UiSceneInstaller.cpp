@@ -1,6 +1,7 @@
 #include "ui/screens/UiSceneInstaller.h"
 
 #include "app/support/SupportMessenger.h"
+#include "engine/core/Error.h"
 #include "engine/di/Container.h"
 #include "ui/screens/GameScreenWindowModel.h"
 #include "ui/screens/HudController.h"
@@ -9,10 +10,16 @@
 #include "ui/screens/LoseWindowModel.h"
 #include "ui/screens/MainScreenWindowModel.h"
 #include "ui/screens/VictoryWindowModel.h"
+#include "ui/widgets/CoinWidgetController.h"
+#include "ui/widgets/CoinWidgetLinker.h"
+#include "ui/widgets/CoinWidgetProvider.h"
+#include "ui/widgets/CoinWidgetSettings.h"
 
 namespace UI::Windows {
 
 void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
+  if (!coinWidgetLinker)
+    throw Engine::Error("UiSceneInstaller has no coinWidgetLinker: point it at the UI scene's coin widget linker");
   c.Bind<Support::SupportMessenger>().AsSingle().NonLazy();
   c.Bind<MainScreenWindowModel>().AsSingle();
   c.Bind<GameScreenWindowModel>().AsSingle();
@@ -21,6 +28,8 @@ void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<UI::Hud::HudView>().FromComponentInHierarchy().AsSingle();
   c.Bind<UI::Hud::HudModel>().AsSingle();
   c.BindInterfacesAndSelfTo<UI::Hud::HudController>().AsSingle();
+  c.Bind<UI::Widgets::CoinWidgetLinker>().FromInstance(*coinWidgetLinker);
+  c.BindInterfacesAndSelfTo<UI::Widgets::CoinWidgetController>().AsSingle();
 }
 
 }  // namespace UI::Windows
