@@ -50,7 +50,7 @@ const std::filesystem::path& RequireScenes(const std::filesystem::path& root) {
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec))
     throw Engine::Error("no game scene: the assets folder \"" + root.string() + "\" does not exist (" + hint + ")");
-  for (const char* name : {kSplashScene, kLoadingScene, kGameScene, kUiScene}) {
+  for (const char* name : {kGameScene, kSplashScene, kLoadingScene, kUiScene}) {
     const std::filesystem::path scene = root / "scenes" / (std::string(name) + ".json");
     if (!std::filesystem::is_regular_file(scene, ec))
       throw Engine::Error("no " + std::string(name == kGameScene ? "game" : name) + " scene: \"" + scene.string() +

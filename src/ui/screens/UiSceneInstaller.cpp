@@ -1,7 +1,6 @@
 #include "ui/screens/UiSceneInstaller.h"
 
 #include "app/support/SupportMessenger.h"
-#include "engine/core/Error.h"
 #include "engine/di/Container.h"
 #include "ui/screens/GameScreenWindowModel.h"
 #include "ui/screens/HudController.h"
@@ -18,8 +17,6 @@
 namespace UI::Windows {
 
 void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
-  if (!coinWidgetLinker)
-    throw Engine::Error("UiSceneInstaller has no coinWidgetLinker: point it at the UI scene's coin widget linker");
   c.Bind<Support::SupportMessenger>().AsSingle().NonLazy();
   c.Bind<MainScreenWindowModel>().AsSingle();
   c.Bind<GameScreenWindowModel>().AsSingle();
@@ -28,6 +25,7 @@ void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<UI::Hud::HudView>().FromComponentInHierarchy().AsSingle();
   c.Bind<UI::Hud::HudModel>().AsSingle();
   c.BindInterfacesAndSelfTo<UI::Hud::HudController>().AsSingle();
+  if (!coinWidgetLinker) return;  // a UI without flying coins (a screen's test): pickups are never paid
   c.Bind<UI::Widgets::CoinWidgetLinker>().FromInstance(*coinWidgetLinker);
   c.BindInterfacesAndSelfTo<UI::Widgets::CoinWidgetController>().AsSingle();
 }
