@@ -123,6 +123,8 @@ void GameRun::Poll() {
 
 bool GameRun::Save() { return saves_->Save(); }
 
+bool GameRun::lastSaveFailed() const { return finished_ ? lastSaveFailed_ : saves_->LastSaveFailed(); }
+
 const GameReport& GameRun::report() const { return report_ ? report_->report() : early_; }
 
 // The UI scene sees the game scene's bindings, so it goes first.

@@ -75,8 +75,8 @@ class GameRun {
   /// Saves every registered record (the window's focus loss and pause do this). Never raises for
   /// the disk: false when a record could not be written (the save system logged why).
   bool Save();
-  /// True when the last save (the shutdown save after Finish) left a record unwritten.
-  bool lastSaveFailed() const { return lastSaveFailed_; }
+  /// True when the last save (after Finish: the shutdown save) left a record unwritten.
+  bool lastSaveFailed() const;
   const GameReport& report() const;
 
  private:
