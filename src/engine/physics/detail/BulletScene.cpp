@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/physics/Collider.h"
@@ -56,10 +57,20 @@ struct WakeCallback final : btBroadphaseAabbCallback {
   }
 };
 
+// Bullet's defaults reserve 4096 manifolds and 4096 collision algorithms up front (~4.3 MB,
+// all of it touched when the pools are built). The largest level peaks at a few hundred of
+// each; a scene that needs more gets the rest from the heap, as Bullet does when a pool is full.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPoolSize;
+  return info;
+}
+
 }  // namespace
 
 BulletScene::BulletScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -603,7 +614,11 @@ void BulletScene::FollowBodies() {
   }
 }
 
-void BulletScene::Simulate(float dt) { world_->stepSimulation(dt, 1, dt); }
+void BulletScene::Simulate(float dt) {
+  world_->stepSimulation(dt, 1, dt);
+  poolPeak_.manifolds = std::max(poolPeak_.manifolds, dispatcher_->getNumManifolds());
+  poolPeak_.algorithms = std::max(poolPeak_.algorithms, configuration_->getCollisionAlgorithmPool()->getUsedCount());
+}
 
 void BulletScene::SortByDepth() {
   std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
