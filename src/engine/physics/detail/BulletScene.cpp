@@ -58,8 +58,8 @@ struct WakeCallback final : btBroadphaseAabbCallback {
 };
 
 // Bullet's defaults reserve 4096 manifolds and 4096 collision algorithms up front (~4.3 MB,
-// all of it touched when the pools are built). The largest level peaks at a few hundred of
-// each; a scene that needs more gets the rest from the heap, as Bullet does when a pool is full.
+// all of it touched when the pools are built). The busiest level peaks at 75 manifolds and 83
+// algorithms (bench_scaling); a scene that needs more gets the rest from the heap.
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo info;
   info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
