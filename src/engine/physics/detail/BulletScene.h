@@ -95,6 +95,7 @@ class BulletScene {
   void MakeOwnObject(ColliderState& c);
   void DropOwnObject(ColliderState& c);
   void ReplaceOwnShape(ColliderState& c);
+  void ApplyObjectFlags(ColliderState& c);
   void WakeAround(const btCollisionObject& o);
   void CleanPairs(btCollisionObject& o);
   void AddToWorld(BodyState& b);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
@@ -33,7 +35,40 @@ btVector3 AxisHalf(int axis, float along, float across) {
   return h;
 }
 
+// A compound that owns its children (Bullet's compound only points at them).
+class SegmentedBox final : public btCompoundShape {
+ public:
+  explicit SegmentedBox(const btVector3& half) : btCompoundShape(true, 0) {
+    int n[3];
+    btVector3 part;
+    for (int i = 0; i < 3; ++i) {
+      n[i] = std::max(1, static_cast<int>(std::ceil(2.0f * half[i] / kStaticSegment)));
+      part[i] = half[i] / static_cast<float>(n[i]);
+    }
+    for (int x = 0; x < n[0]; ++x)
+      for (int y = 0; y < n[1]; ++y)
+        for (int z = 0; z < n[2]; ++z) {
+          const btVector3 at(-half.x() + part.x() * static_cast<float>(2 * x + 1),
+                             -half.y() + part.y() * static_cast<float>(2 * y + 1),
+                             -half.z() + part.z() * static_cast<float>(2 * z + 1));
+          auto box = std::make_unique<btBoxShape>(part);
+          FitMargin(*box, std::min({part.x(), part.y(), part.z()}));
+          addChildShape(btTransform(btQuaternion::getIdentity(), at), box.get());
+          parts_.push_back(std::move(box));
+        }
+  }
+
+ private:
+  std::vector<std::unique_ptr<btBoxShape>> parts_;
+};
+
 }  // namespace
+
+std::unique_ptr<btCollisionShape> BuildStaticShape(const ShapeDims& d) {
+  const bool longBox = d.kind == ColliderGeometry::Kind::Box &&
+                       std::max({d.half.x, d.half.y, d.half.z}) * 2.0f > kStaticSegment;
+  return longBox ? std::make_unique<SegmentedBox>(ToBt(d.half)) : BuildShape(d);
+}
 
 ShapeDims MeasureShape(const ColliderGeometry& g, Vector3 scale) {
   ShapeDims d;
