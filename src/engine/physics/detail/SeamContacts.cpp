@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/ObjectLink.h"
@@ -32,6 +32,21 @@ btVector3 FaceNormal(const btCollisionObject& o, const btVector3& world) {
   return o.getWorldTransform().getBasis() * n;
 }
 
+// True when `world` lies at a face of the segment (the compound child `w` touched) that is
+// inside the whole box: at a seam. Elsewhere Bullet's contact is left exactly as it is.
+bool AtSeam(const btCollisionObjectWrapper& w, const btVector3& world) {
+  if (w.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const auto& segment = *static_cast<const btBoxShape*>(w.getCollisionShape());
+  const btVector3 inSegment = w.getWorldTransform().invXform(world);
+  const btVector3 half = segment.getHalfExtentsWithMargin();
+  const btCollisionObject& o = *w.getCollisionObject();
+  const btVector3 inBox = o.getWorldTransform().invXform(world);
+  const btVector3 boxHalf = ToBt(static_cast<const ColliderState*>(o.getUserPointer())->dims.half);
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(inSegment[k]) >= half[k] - kOnFace && std::fabs(inBox[k]) < boxHalf[k] - kOnFace) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsSegmented(const btCollisionObject& o) {
@@ -42,8 +57,10 @@ void SmoothSeamContact(btManifoldPoint& cp, const btCollisionObjectWrapper* a, c
   const btCollisionObject& objectA = *a->getCollisionObject();
   const btCollisionObject& objectB = *b->getCollisionObject();
   btVector3 normalOnB;  // Bullet's normal points from B toward A
-  if (IsSegmented(objectB)) normalOnB = FaceNormal(objectB, cp.getPositionWorldOnB());
-  else if (IsSegmented(objectA)) normalOnB = -FaceNormal(objectA, cp.getPositionWorldOnA());
+  if (IsSegmented(objectB) && AtSeam(*b, cp.getPositionWorldOnB()))
+    normalOnB = FaceNormal(objectB, cp.getPositionWorldOnB());
+  else if (IsSegmented(objectA) && AtSeam(*a, cp.getPositionWorldOnA()))
+    normalOnB = -FaceNormal(objectA, cp.getPositionWorldOnA());
   else return;
   if (normalOnB.isZero()) return;
   cp.m_normalWorldOnB = normalOnB;
