@@ -57,28 +57,64 @@ TEST_F(IslandAndSeamTest, ACoinFarFromTheMiddleOfAVeryLongFloorSettlesAsOnAShort
   }
 }
 
-// Known fault, not fixed yet: a rolling ball loses the floor for one step just before a seam
-// and falls 4 mm (one step of gravity), then is bumped up at the seam. Enable once fixed.
-TEST_F(IslandAndSeamTest, DISABLED_ABallRollingOverTheSeamsOfALongFloorNeitherBumpsNorLeavesIt) {
-  // 200 m: built of segments, a seam every 50 m (at z = 0 here)
-  CreateFloor({4.0f, 1.0f, 200.0f}).SetMaterial({0.5f, 0.0f});
-  GameObject& ball = CreateObject("Ball", {0.0f, 0.25f, -3.0f});
-  ball.AddComponent<SphereCollider>(0.25f);
-  auto& body = ball.AddComponent<Rigidbody>();
-  body.SetCanSleep(false);
-  body.SetVelocity({0.0f, 0.0f, 3.0f});
-  body.SetAngularVelocity({12.0f, 0.0f, 0.0f});  // rolling already: 3 m/s over a 0.25 m radius
-  auto& log = ball.AddComponent<EventLog>();
-  Simulate(0.5f);  // settled on the floor
-  float lowestVz = 3.0f, fastestVy = 0.0f;
-  for (int i = 0; i < 50; ++i) {  // 1 s, over the seam half-way
-    Simulate(0.02f);
-    lowestVz = std::min(lowestVz, body.velocity().z);
-    fastestVy = std::max(fastestVy, std::fabs(body.velocity().y));
+// Each body slides or rolls at 3 m/s over the seam in the middle of a 150 m floor (two
+// segments): it keeps touching the floor (one "hit", never "apart") and is neither lifted,
+// dropped nor jolted back. Before the segments overlapped, the ball was kicked up at 0.28 m/s
+// and lost 0.065 m/s in one step there; before their boxes were padded, a resting capsule lost
+// the floor every few steps and fell a step's worth.
+TEST_F(IslandAndSeamTest, BodiesCrossingASeamOfALongFloorNeitherBumpNorLeaveIt) {
+  enum class Shape { Ball, Crate, Capsule };
+  struct Case {
+    const char* name;
+    Shape shape;
+    float y;  // centre height, resting on the floor
+  };
+  const std::vector<Case> cases = {
+      {"Ball", Shape::Ball, 0.25f},        // rolls: its floor contact has friction
+      {"Crate", Shape::Crate, 0.25f},      // slides flat, its corners first over the seam
+      {"Capsule", Shape::Capsule, 0.9f},   // the character's upright body
+  };
+  CreateFloor({20.0f, 1.0f, 150.0f}, {5.0f, 0.0f, 0.0f}).SetMaterial({0.5f, 0.0f});
+  struct Run {
+    Rigidbody* body;
+    EventLog* log;
+    float lowestY = 1.0f, highestY = 0.0f, fastestVy = 0.0f, largestSlowdown = 0.0f;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    GameObject& go = CreateObject(c.name, {5.0f * static_cast<float>(i), c.y, -2.0f});
+    if (c.shape == Shape::Ball) go.AddComponent<SphereCollider>(0.25f).SetMaterial({0.5f, 0.0f});
+    else if (c.shape == Shape::Crate) go.AddComponent<BoxCollider>(Vector3{0.5f, 0.5f, 0.5f}).SetMaterial({0.0f, 0.0f});
+    else go.AddComponent<CapsuleCollider>(0.3f, 1.8f).SetMaterial({0.0f, 0.0f});
+    auto& body = go.AddComponent<Rigidbody>();
+    body.SetCanSleep(false);
+    if (c.shape == Shape::Capsule) body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    body.SetVelocity({0.0f, 0.0f, 3.0f});
+    if (c.shape == Shape::Ball) body.SetAngularVelocity({12.0f, 0.0f, 0.0f});  // rolling: 3 m/s, r 0.25 m
+    runs.push_back({&body, &go.AddComponent<EventLog>()});
   }
-  ASSERT_GT(ball.transform().position().z, 1.0f);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Floor"}));
-  EXPECT_GT(lowestVz, 2.9f) << fastestVy;
-  EXPECT_LT(fastestVy, 0.05f) << lowestVz;
+  for (int step = 0; step < 80; ++step) {  // 1.6 s: from z = -2 over the seam at z = 0
+    std::vector<float> vz;
+    for (const Run& r : runs) vz.push_back(r.body->velocity().z);
+    Simulate(0.02f);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      Run& r = runs[i];
+      const float y = r.body->transform().position().y;
+      r.lowestY = std::min(r.lowestY, y);
+      r.highestY = std::max(r.highestY, y);
+      r.fastestVy = std::max(r.fastestVy, std::fabs(r.body->velocity().y));
+      r.largestSlowdown = std::max(r.largestSlowdown, vz[i] - r.body->velocity().z);
+    }
+  }
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Run& r = runs[i];
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_GT(r.body->transform().position().z, 2.0f);
+    EXPECT_EQ(r.log->lines, (std::vector<std::string>{"hit:Floor"}));
+    EXPECT_NEAR(r.lowestY, cases[i].y, 1e-3f);
+    EXPECT_NEAR(r.highestY, cases[i].y, 1e-3f);
+    EXPECT_LT(r.fastestVy, 0.01f);
+    EXPECT_LT(r.largestSlowdown, 0.005f);  // the ball's friction costs it 0.001 m/s a step
+  }
 }
-

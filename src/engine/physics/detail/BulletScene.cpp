@@ -47,7 +47,7 @@ float RestitutionOf(const btCollisionObjectWrapper* w) {
 // materials differ, and segmented static boxes.
 bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                     const btCollisionObjectWrapper* b, int, int) {
-  SmoothSeamContact(cp, a, b);
+  DropSeamContact(cp, a, b);
   cp.m_combinedFriction = std::clamp(FrictionOf(a) * FrictionOf(b), -10.0f, 10.0f);  // Bullet's own clamp
   cp.m_combinedRestitution = RestitutionOf(a) * RestitutionOf(b);
   return true;
@@ -208,7 +208,7 @@ void BulletScene::MakeOwnObject(ColliderState& c) {
   o.setRestitution(c.material.restitution);
 }
 
-// Segmented static boxes ask for the contact-added callback, which smooths their seams.
+// Segmented static boxes ask for the contact-added callback, which drops their seams' edge contacts.
 void BulletScene::ApplyObjectFlags(ColliderState& c) {
   btCollisionObject& o = *c.object;
   int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
