@@ -1,3 +1,8 @@
+// The segment below derives from Bullet's box, so Bullet's inline box functions are compiled
+// here, and GCC's flow analysis misreads one of them (btBoxShape::getPlane).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "engine/physics/detail/ShapeDims.h"
 
 #include <algorithm>
