@@ -51,15 +51,16 @@ void AddBox(Scene& scene, const std::string& name, const Box& box, bool trigger)
 
 }  // namespace
 
-EngineScene::EngineScene() : runtime_(std::make_unique<Runtime>()) {
+EngineScene::EngineScene(int scale) : runtime_(std::make_unique<Runtime>()) {
   Scene& scene = runtime_->scenes().CreateScene("Reference");
-  GameObject& floor = Place(scene, "Floor", kFloor.center);
+  const Box ground = Floor(scale);
+  GameObject& floor = Place(scene, "Floor", ground.center);
   floor.SetLayer(kGroundLayer);
-  floor.AddComponent<BoxCollider>(kFloor.size).SetMaterial({kSolidFriction, 0.0f});
-  for (const Box& b : Barriers()) AddBox(scene, "Barrier", b, false);
-  for (const Box& b : Walls()) AddBox(scene, "Wall", b, true);
-  for (const Box& b : Pickups()) AddBox(scene, "Pickup", b, true);
-  for (const Vector3& at : Coins()) {
+  floor.AddComponent<BoxCollider>(ground.size).SetMaterial({kSolidFriction, 0.0f});
+  for (const Box& b : Barriers(scale)) AddBox(scene, "Barrier", b, false);
+  for (const Box& b : Walls(scale)) AddBox(scene, "Wall", b, true);
+  for (const Box& b : Pickups(scale)) AddBox(scene, "Pickup", b, true);
+  for (const Vector3& at : Coins(scale)) {
     GameObject& coin = Place(scene, "Coin", at);
     auto& body = coin.AddComponent<Rigidbody>();
     body.SetMass(kCoinMass);

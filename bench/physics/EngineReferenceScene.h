@@ -18,7 +18,7 @@ struct EnterCounter;
 /// velocity (FixedUpdate) and then the physics module steps and delivers events.
 class EngineScene {
  public:
-  EngineScene();
+  explicit EngineScene(int scale = 1);
   ~EngineScene();
   /// One frame, one fixed step.
   void Step();

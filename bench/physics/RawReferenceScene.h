@@ -23,7 +23,7 @@ namespace ReferenceScene {
 /// keeps a point for it.
 class RawScene {
  public:
-  RawScene();
+  explicit RawScene(int scale = 1);
   ~RawScene();
   void Step();
   Result Finish() const;

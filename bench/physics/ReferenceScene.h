@@ -2,7 +2,10 @@
 // The physics reference scene: a runner on a 300 m track with side barriers, trigger walls
 // and pickups, and a field of loose coins that its low crossbar sweeps. Built exactly like this
 // through our physics layer and on raw Bullet (and by other engines, for comparison), 3000
-// steps of 0.02 s. The benchmark and the physics tests share this description.
+// steps of 0.02 s. The benchmark and the physics tests share this description. A scaled scene
+// repeats the 300 m block `scale` times along the track (one floor box as long as all of them)
+// and runs `scale` times as many steps.
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -15,11 +18,21 @@ struct Box {
 };
 
 inline constexpr int kSteps = 3000;
+inline constexpr float kBlockLength = 300.0f;  // the track of one block; a scaled scene repeats it
 inline constexpr float kStep = 0.02f;         // Bullet's step (single precision, as the engine's)
 inline constexpr double kFrameSeconds = 0.02;  // the frame loop's clock is double: exactly one tick
 inline constexpr int kGroundLayer = 8;
 
 inline constexpr Box kFloor{{0.0f, -0.5f, 150.0f}, {10.0f, 1.0f, 300.0f}};  // top at y = 0, z 0..300
+
+/// Steps of a run of the scene at `scale`.
+inline int Steps(int scale = 1) { return kSteps * scale; }
+
+/// The floor under every block of the scene at `scale`.
+inline Box Floor(int scale = 1) {
+  const float length = kBlockLength * static_cast<float>(scale);
+  return {{kFloor.center.x, kFloor.center.y, length * 0.5f}, {kFloor.size.x, kFloor.size.y, length}};
+}
 inline constexpr float kSolidFriction = 1.0f;   // floor, barriers, coins
 inline constexpr float kRunnerFriction = 0.0f;  // restitution is 0 everywhere, no damping anywhere
 
@@ -34,40 +47,53 @@ inline constexpr float kRunnerHeight = 1.8f;  // total: the capsule rests on the
 inline constexpr Engine::Vector3 kSweeperSize{4.0f, 0.1f, 0.1f};
 inline constexpr Engine::Vector3 kSweeperOffset{0.0f, -0.8f, 0.4f};  // local to the runner
 
-/// 40 static barriers 0.5 x 1 x 6 at (+-5.5, 0.5, 7.5k), k = 0..19, left then right.
-inline std::vector<Box> Barriers() {
-  std::vector<Box> out;
-  for (int k = 0; k < 20; ++k)
-    for (float side : {-1.0f, 1.0f}) out.push_back({{5.5f * side, 0.5f, 7.5f * static_cast<float>(k)}, {0.5f, 1.0f, 6.0f}});
+/// `block` (the items of one 300 m block) repeated `scale` times along the track.
+template <typename T>
+std::vector<T> Repeated(const std::vector<T>& block, int scale) {
+  std::vector<T> out;
+  for (int r = 0; r < scale; ++r)
+    for (T item : block) {
+      if constexpr (std::is_same_v<T, Box>) item.center.z += kBlockLength * static_cast<float>(r);
+      else item.z += kBlockLength * static_cast<float>(r);
+      out.push_back(item);
+    }
   return out;
 }
 
+/// 40 static barriers 0.5 x 1 x 6 at (+-5.5, 0.5, 7.5k), k = 0..19, left then right.
+inline std::vector<Box> Barriers(int scale = 1) {
+  std::vector<Box> out;
+  for (int k = 0; k < 20; ++k)
+    for (float side : {-1.0f, 1.0f}) out.push_back({{5.5f * side, 0.5f, 7.5f * static_cast<float>(k)}, {0.5f, 1.0f, 6.0f}});
+  return Repeated(out, scale);
+}
+
 /// 40 trigger walls 1 x 2 x 0.5 at (s (1.5 + 0.75 (k mod 4)), 1, 20 + 7k), s = +1 for even k.
-inline std::vector<Box> Walls() {
+inline std::vector<Box> Walls(int scale = 1) {
   std::vector<Box> out;
   for (int k = 0; k < 40; ++k) {
     const float s = k % 2 == 0 ? 1.0f : -1.0f;
     out.push_back({{s * (1.5f + 0.75f * static_cast<float>(k % 4)), 1.0f, 20.0f + 7.0f * static_cast<float>(k)},
                    {1.0f, 2.0f, 0.5f}});
   }
-  return out;
+  return Repeated(out, scale);
 }
 
 /// 60 trigger pickups 1 x 1 x 1 at (1.5 ((k mod 5) - 2), 0.5, 10 + 4.5k).
-inline std::vector<Box> Pickups() {
+inline std::vector<Box> Pickups(int scale = 1) {
   std::vector<Box> out;
   for (int k = 0; k < 60; ++k)
     out.push_back({{1.5f * static_cast<float>(k % 5 - 2), 0.5f, 10.0f + 4.5f * static_cast<float>(k)}, {1.0f, 1.0f, 1.0f}});
-  return out;
+  return Repeated(out, scale);
 }
 
 /// 100 coin centres (-3.15 + 0.7i, 0.05, 5 + 0.7j), i and j = 0..9, i inner.
-inline std::vector<Engine::Vector3> Coins() {
+inline std::vector<Engine::Vector3> Coins(int scale = 1) {
   std::vector<Engine::Vector3> out;
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < 10; ++i)
       out.push_back({-3.15f + 0.7f * static_cast<float>(i), 0.05f, 5.0f + 0.7f * static_cast<float>(j)});
-  return out;
+  return Repeated(out, scale);
 }
 
 /// The runner's velocity after each step's easing toward 5 m/s forward and no sideways speed.

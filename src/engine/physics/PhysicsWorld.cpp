@@ -58,6 +58,8 @@ void PhysicsWorld::Step() {
   delivery_->Deliver(scene_->TrackContacts(), *scene_);
 }
 
+PoolUsage PhysicsWorld::poolPeak() const { return scene_->poolPeak(); }
+
 void PhysicsWorld::SyncTransforms() { scene_->Flush(false); }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {

@@ -7,6 +7,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PoolUsage.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -47,6 +48,8 @@ class PhysicsWorld {
   void SyncTransforms();
   /// Steps taken so far.
   std::int64_t stepCount() const { return steps_; }
+  /// The most of Bullet's pooled manifolds and collision algorithms any step has used.
+  PoolUsage poolPeak() const;
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(Vector3 gravity);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/ObjectLink.h"
+#include "engine/physics/detail/SeamContacts.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -19,6 +21,11 @@ int Depth(const Transform& t) {
   int d = 0;
   for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
   return d;
+}
+
+// Static solids may be long floors: they are built in segments (see BuildStaticShape).
+std::unique_ptr<btCollisionShape> ShapeFor(const ColliderState& c) {
+  return c.owner || c.trigger ? BuildShape(c.dims) : BuildStaticShape(c.dims);
 }
 
 template <typename T>
@@ -36,8 +43,11 @@ float RestitutionOf(const btCollisionObjectWrapper* w) {
   const ColliderState* c = PartWithShape(w->getCollisionObject(), w->getCollisionShape());
   return c ? c->material.restitution : w->getCollisionObject()->getRestitution();
 }
-bool CombinePartMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                          const btCollisionObjectWrapper* b, int, int) {
+// Called for new contacts of objects flagged CF_CUSTOM_MATERIAL_CALLBACK: bodies whose parts'
+// materials differ, and segmented static boxes.
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                    const btCollisionObjectWrapper* b, int, int) {
+  DropSeamContact(cp, a, b);
   cp.m_combinedFriction = std::clamp(FrictionOf(a) * FrictionOf(b), -10.0f, 10.0f);  // Bullet's own clamp
   cp.m_combinedRestitution = RestitutionOf(a) * RestitutionOf(b);
   return true;
@@ -56,10 +66,20 @@ struct WakeCallback final : btBroadphaseAabbCallback {
   }
 };
 
+// Bullet's defaults reserve 4096 manifolds and 4096 collision algorithms up front (~4.3 MB,
+// all of it touched when the pools are built). The busiest level peaks at 75 manifolds and 83
+// algorithms (bench_scaling); a scene that needs more gets the rest from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPoolSize;
+  return info;
+}
+
 }  // namespace
 
 BulletScene::BulletScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -69,7 +89,7 @@ BulletScene::BulletScene()
   // Static objects sleep (as Bullet's own static bodies do) and are re-boxed when they move.
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
-  gContactAddedCallback = &CombinePartMaterials;
+  gContactAddedCallback = &OnContactAdded;
 }
 
 BulletScene::~BulletScene() {
@@ -152,7 +172,7 @@ void BulletScene::Attach(ColliderState& c, BodyState* owner) {
   c.trigger = c.collider->isTrigger();
   c.material = c.collider->material();
   Measure(c, c.dims, c.pose);
-  c.shape = BuildShape(c.dims);
+  c.shape = ShapeFor(c);
   if (c.isPart()) {
     owner->solids.push_back(&c);
     owner->shapeDirty = true;
@@ -181,13 +201,20 @@ void BulletScene::MakeOwnObject(ColliderState& c) {
   c.object = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *c.object;
   o.setCollisionShape(c.shape.get());
-  int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-  if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  o.setCollisionFlags(flags);
+  LinkObject(o, c, c.owner ? c.owner->serial : 0);
+  ApplyObjectFlags(c);
   o.setWorldTransform(c.owner ? c.owner->ObjectPose() * c.pose : c.pose);
   o.setFriction(c.material.friction);
   o.setRestitution(c.material.restitution);
-  LinkObject(o, c, c.owner ? c.owner->serial : 0);
+}
+
+// Segmented static boxes ask for the contact-added callback, which drops their seams' edge contacts.
+void BulletScene::ApplyObjectFlags(ColliderState& c) {
+  btCollisionObject& o = *c.object;
+  int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (IsSegmented(o)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  o.setCollisionFlags(flags);
 }
 
 void BulletScene::DropOwnObject(ColliderState& c) {
@@ -203,8 +230,9 @@ void BulletScene::DropOwnObject(ColliderState& c) {
 
 void BulletScene::ReplaceOwnShape(ColliderState& c) {
   std::unique_ptr<btCollisionShape> old = std::move(c.shape);
-  c.shape = BuildShape(c.dims);
+  c.shape = ShapeFor(c);
   c.object->setCollisionShape(c.shape.get());
+  ApplyObjectFlags(c);
   if (c.inWorld) CleanPairs(*c.object);  // cached algorithms were made for the old shape
 }
 
@@ -634,7 +662,11 @@ void BulletScene::FollowBodies() {
   }
 }
 
-void BulletScene::Simulate(float dt) { world_->stepSimulation(dt, 1, dt); }
+void BulletScene::Simulate(float dt) {
+  world_->stepSimulation(dt, 1, dt);
+  poolPeak_.manifolds = std::max(poolPeak_.manifolds, dispatcher_->getNumManifolds());
+  poolPeak_.algorithms = std::max(poolPeak_.algorithms, configuration_->getCollisionAlgorithmPool()->getUsedCount());
+}
 
 void BulletScene::SortByDepth() {
   std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });

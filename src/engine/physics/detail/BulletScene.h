@@ -12,6 +12,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/PoolUsage.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyState.h"
 #include "engine/physics/detail/CcdDynamicsWorld.h"
@@ -64,6 +65,8 @@ class BulletScene {
   /// Brings Bullet up to date with the scene; before a step it also applies move targets.
   void Flush(bool beforeStep);
   void Simulate(float dt);
+  /// The most manifolds and pooled collision algorithms any step has needed so far.
+  PoolUsage poolPeak() const { return poolPeak_; }
   /// Poses of simulated and moved bodies into their Transforms.
   void WriteBack();
   /// This step's begin and end events, in pair order (valid until the next step).
@@ -93,6 +96,7 @@ class BulletScene {
   void MakeOwnObject(ColliderState& c);
   void DropOwnObject(ColliderState& c);
   void ReplaceOwnShape(ColliderState& c);
+  void ApplyObjectFlags(ColliderState& c);
   void WakeAround(const btCollisionObject& o);
   void CleanPairs(btCollisionObject& o);
   void AddToWorld(BodyState& b);
@@ -121,6 +125,7 @@ class BulletScene {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<CcdDynamicsWorld> world_;
   ContactTracker tracker_;
+  PoolUsage poolPeak_;
   std::vector<PairEvent> events_;
 
   std::vector<std::unique_ptr<ColliderState>> colliders_;  // registration order

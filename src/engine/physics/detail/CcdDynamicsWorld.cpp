@@ -43,6 +43,19 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
 
 }  // namespace
 
+// The base world builds its own island manager, which Bullet gives no way to pass in: it is
+// destroyed here as the base would destroy it, and ours takes its place.
+CcdDynamicsWorld::CcdDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                   btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+  if (m_ownsIslandManager) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+  }
+  m_islandManager = &islands_;
+  m_ownsIslandManager = false;
+}
+
 bool CcdDynamicsWorld::ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted) {
   const btVector3& from = body.getWorldTransform().getOrigin();
   SweepCallback sweep(body, from, predicted.getOrigin(), *getBroadphase()->getOverlappingPairCache(),

@@ -1,14 +1,22 @@
+// The segment below derives from Bullet's box, so Bullet's inline box functions are compiled
+// here, and GCC's flow analysis misreads one of them (btBoxShape::getPlane).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "engine/physics/detail/ShapeDims.h"
 
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/detail/BulletConvert.h"
 
@@ -35,7 +43,75 @@ btVector3 AxisHalf(int axis, float along, float across) {
   return h;
 }
 
+// The span [lo, hi] of segment k of n along an axis of half-length `half`: an n-th of the
+// length, reaching kSegmentOverlap into each neighbour.
+struct Span {
+  float lo, hi;
+};
+Span SegmentSpan(float half, int n, int k) {
+  const float part = 2.0f * half / static_cast<float>(n);
+  Span s{-half + part * static_cast<float>(k), -half + part * static_cast<float>(k + 1)};
+  if (k > 0) s.lo -= kSegmentOverlap;
+  if (k + 1 < n) s.hi += kSegmentOverlap;
+  return s;
+}
+
+// Segments along an axis: none longer than kStaticSegment, overlaps included.
+int SegmentCount(float half) {
+  const float length = 2.0f * half;
+  if (length <= kStaticSegment) return 1;
+  return static_cast<int>(std::ceil(length / (kStaticSegment - 2.0f * kSegmentOverlap)));
+}
+
+// One segment. Bullet's compound tests each child's box against the other shape's box before
+// it looks for contacts, with no padding, and drops the child's contacts when they part: a ball
+// resting exactly on the floor would lose it every other step and fall a step's worth. Padded
+// as the broadphase pads every object, a resting body keeps its contacts.
+class Segment final : public btBoxShape {
+ public:
+  using btBoxShape::btBoxShape;
+  void getAabb(const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) const override {
+    btBoxShape::getAabb(t, aabbMin, aabbMax);
+    const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    aabbMin -= pad;
+    aabbMax += pad;
+  }
+};
+
+// A compound that owns its children (Bullet's compound only points at them).
+class SegmentedBox final : public btCompoundShape {
+ public:
+  explicit SegmentedBox(const btVector3& half) : btCompoundShape(true, 0) {
+    int n[3];
+    for (int i = 0; i < 3; ++i) n[i] = SegmentCount(half[i]);
+    for (int x = 0; x < n[0]; ++x)
+      for (int y = 0; y < n[1]; ++y)
+        for (int z = 0; z < n[2]; ++z) {
+          const int k[3] = {x, y, z};
+          btVector3 at, part;
+          for (int i = 0; i < 3; ++i) {
+            const Span s = SegmentSpan(half[i], n[i], k[i]);
+            at[i] = (s.lo + s.hi) * 0.5f;
+            part[i] = (s.hi - s.lo) * 0.5f;
+          }
+          auto box = std::make_unique<Segment>(part);
+          FitMargin(*box, std::min({part.x(), part.y(), part.z()}));
+          addChildShape(btTransform(btQuaternion::getIdentity(), at), box.get());
+          parts_.push_back(std::move(box));
+        }
+  }
+
+ private:
+  std::vector<std::unique_ptr<btBoxShape>> parts_;
+};
+
 }  // namespace
+
+std::unique_ptr<btCollisionShape> BuildStaticShape(const ShapeDims& d) {
+  const bool longBox = d.kind == ColliderGeometry::Kind::Box &&
+                       std::max({d.half.x, d.half.y, d.half.z}) * 2.0f > kStaticSegment;
+  return longBox ? std::make_unique<SegmentedBox>(ToBt(d.half)) : BuildShape(d);
+}
 
 ShapeDims MeasureShape(const ColliderGeometry& g, Vector3 scale) {
   ShapeDims d;

@@ -1,0 +1,198 @@
+// How physics cost grows with the work: the reference scene, and the first level played from
+// its winning replay, at 1x, 2x and 4x the track length and the number of loose coins. The
+// reference scene runs through our layer and on raw Bullet side by side; the level runs through
+// the whole game, headless. Then every level's peak use of Bullet's pools.
+//
+//   bench_scaling [--repeat N] [--assets DIR]   (each time is the best of N runs; default 2)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+#include "app/headless/HeadlessGame.h"
+#include "engine/input/ReplayFile.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Runtime.h"
+#include "physics/EngineReferenceScene.h"
+#include "physics/RawReferenceScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+// The first level's stretch from the spawn to the finish; a scaled copy repeats it.
+constexpr float kLevelStretch = 70.0f;
+
+ordered_json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return ordered_json::parse(in, nullptr, true, true);
+}
+
+// The first level with its track (floor, pickups, coins, walls, kerbs) and its loose coins
+// repeated `scale` times along z; the finish and the scales move past the last copy and weigh
+// every loose coin.
+ordered_json ScaledLevel(const ordered_json& level, int scale) {
+  ordered_json out = level;
+  ordered_json children = ordered_json::array();
+  ordered_json finish, scales, loose;
+  for (const auto& child : level["children"]) {
+    const std::string name = child.value("name", "");
+    if (name == "Scales") scales = child;
+    else if (child.value("template", "") == "Track/FinishZone") finish = child;
+    else if (name == "LooseCoins") loose = child;
+    else if (name == "Spawn") children.push_back(child);
+  }
+  ordered_json coinNames = ordered_json::array();
+  ordered_json looseCopy = loose;
+  looseCopy["children"] = ordered_json::array();
+  for (int r = 0; r < scale; ++r) {
+    const float dz = kLevelStretch * static_cast<float>(r);
+    std::string suffix;
+    if (r > 0) suffix = std::string("_").append(std::to_string(r));
+    for (auto child : level["children"]) {
+      const std::string name = child.value("name", "");
+      if (name == "Scales" || name == "LooseCoins" || name == "Spawn" || child.value("template", "") == "Track/FinishZone")
+        continue;
+      child["position"][2] = child["position"][2].get<float>() + dz;
+      if (!name.empty()) child["name"] = name + suffix;
+      children.push_back(child);
+    }
+    for (auto coin : loose["children"]) {
+      coin["position"][2] = coin["position"][2].get<float>() + dz;
+      coin["name"] = coin["name"].get<std::string>() + suffix;
+      coinNames.push_back("LooseCoins/" + coin["name"].get<std::string>());
+      looseCopy["children"].push_back(coin);
+    }
+  }
+  const float end = kLevelStretch * static_cast<float>(scale - 1);
+  children.push_back(looseCopy);
+  finish["position"][2] = finish["position"][2].get<float>() + end;
+  scales["position"][2] = scales["position"][2].get<float>() + end;
+  for (auto& component : scales["components"])
+    if (component["type"] == "ScalesController") component["fields"]["coins"] = coinNames;
+  children.push_back(finish);
+  children.push_back(scales);
+  out["children"] = children;
+  return out;
+}
+
+struct LevelRun {
+  double ms = 0.0;
+  double gameSeconds = 0.0;
+  std::string result;
+  Engine::PoolUsage pools;
+};
+
+// Plays `level` (0 = the first) from `replay` headless; the pointer stays where the replay
+// leaves it.
+LevelRun PlayLevel(const fs::path& assets, int level, const fs::path& replay) {
+  const fs::path saves = fs::temp_directory_path() / ("bench_scaling-saves-" + std::to_string(::getpid()));
+  fs::remove_all(saves);
+  App::HeadlessOptions options;
+  options.assetsRoot = assets;
+  options.dataDir = saves;
+  options.level = level;
+  options.replay = Engine::ReplayFile::Load(replay.string());
+  LevelRun run;
+  options.afterFrame = [&run](auto*) { run.pools = Engine::Runtime::Current().Module<Engine::PhysicsWorld>().poolPeak(); };
+  const auto start = std::chrono::steady_clock::now();
+  const nlohmann::json report = nlohmann::json::parse(App::RunHeadless(options).reportJson);
+  run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  run.gameSeconds = report["gameTime"].get<double>();
+  run.result = report["result"].get<std::string>();
+  fs::remove_all(saves);
+  return run;
+}
+
+// The level scaled in a copy of the assets folder (which it reads like the game's own).
+LevelRun PlayScaledLevel(const fs::path& assets, int scale, int repeat) {
+  const fs::path copy = fs::temp_directory_path() / ("bench_scaling-assets-" + std::to_string(::getpid()));
+  fs::remove_all(copy);
+  fs::copy(assets, copy, fs::copy_options::recursive);
+  std::ofstream(copy / "levels/Level1.json") << ScaledLevel(ReadJson(assets / "levels/Level1.json"), scale).dump(2);
+  LevelRun best;
+  for (int i = 0; i < repeat; ++i) {
+    LevelRun run = PlayLevel(copy, 0, assets / "replays/level1-win.json");
+    if (i == 0 || run.ms < best.ms) best = run;
+  }
+  fs::remove_all(copy);
+  return best;
+}
+
+struct Timed {
+  double ms = 0.0;
+  ReferenceScene::Result result;
+};
+
+template <typename Scene>
+Timed RunReference(int scale, int repeat) {
+  Timed best;
+  for (int i = 0; i < repeat; ++i) {
+    Scene scene(scale);
+    const auto start = std::chrono::steady_clock::now();
+    for (int s = 0; s < ReferenceScene::Steps(scale); ++s) scene.Step();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (i == 0 || ms < best.ms) best.ms = ms;
+    best.result = scene.Finish();
+  }
+  return best;
+}
+
+void PrintRow(const char* scene, int scale, const Timed& ours, const Timed& raw, double ours1, double raw1) {
+  std::printf("%-10s %5dx %10.1f %10.1f %12.2f %12.2f %10.1f %10.1f %6d %6d\n", scene, scale, ours.ms, raw.ms,
+              ours.ms / ours1, raw.ms / raw1, ours.result.runnerZ, raw.result.runnerZ, ours.result.runnerEnters,
+              raw.result.runnerEnters);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int repeat = 2;
+  fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
+    else if (flag == "--assets") assets = argv[i + 1];
+  }
+
+  std::printf("%-10s %6s %10s %10s %12s %12s %10s %10s %6s %6s\n", "scene", "scale", "ours ms", "raw ms",
+              "ours growth", "raw growth", "ours z", "raw z", "ours e", "raw e");
+  double ours1 = 0.0, raw1 = 0.0;
+  for (int scale : {1, 2, 4}) {
+    const Timed ours = RunReference<ReferenceScene::EngineScene>(scale, repeat);
+    const Timed raw = RunReference<ReferenceScene::RawScene>(scale, repeat);
+    if (scale == 1) {
+      ours1 = ours.ms;
+      raw1 = raw.ms;
+    }
+    PrintRow("reference", scale, ours, raw, ours1, raw1);
+    std::fflush(stdout);
+  }
+
+  std::printf("\n%-10s %6s %10s %12s %10s %10s %10s %10s\n", "level", "scale", "ours ms", "ours growth", "game s",
+              "result", "manifolds", "algorithms");
+  double level1 = 0.0;
+  for (int scale : {1, 2, 4}) {
+    const LevelRun run = PlayScaledLevel(assets, scale, repeat);
+    if (scale == 1) level1 = run.ms;
+    std::printf("%-10s %5dx %10.1f %12.2f %10.2f %10s %10d %10d\n", "level1", scale, run.ms, run.ms / level1,
+                run.gameSeconds, run.result.c_str(), run.pools.manifolds, run.pools.algorithms);
+    std::fflush(stdout);
+  }
+
+  std::printf("\npeak pool use of every level's winning replay (pools: %d manifolds, %d algorithms)\n",
+              Engine::kManifoldPoolSize, Engine::kAlgorithmPoolSize);
+  const int levels = static_cast<int>(ReadJson(assets / "settings/LevelContainer.json")["Levels"].size());
+  for (int level = 1; level <= levels; ++level) {
+    const LevelRun run = PlayLevel(assets, level - 1, assets / "replays" / ("level" + std::to_string(level) + "-win.json"));
+    std::printf("level%-3d %-8s manifolds %5d algorithms %5d\n", level, run.result.c_str(), run.pools.manifolds,
+                run.pools.algorithms);
+  }
+  return 0;
+}
