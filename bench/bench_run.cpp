@@ -2,8 +2,10 @@
 // and waited for like a shell does, so the figures include the dynamic loader, reading the
 // designer data, every thread the program starts and its shutdown save.
 //
-//   bench_run [--program PATH]... [--assets DIR] [--runs N]
+//   bench_run [--program PATH [--with-assets DIR]]... [--assets DIR] [--runs N]
 //
+// --with-assets gives the program before it its own designer data (STICKSTRIDE_ASSETS, and the
+// replays under it), so that an older build can be measured beside this one on the data it knew.
 // Per level and program (medians of N runs, default 5):
 //   sim s/s    simulated seconds of the level's winning replay per wall-clock second, launch to exit
 //   cpu s      user + system CPU seconds of that run
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -44,8 +47,26 @@ struct ProcessRun {
 
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
+struct Program {
+  std::string path;
+  fs::path assets;
+};
+
+// The environment of a launch: ours, with STICKSTRIDE_ASSETS naming the program's designer data.
+std::vector<std::string> EnvironmentFor(const fs::path& assets) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).rfind("STICKSTRIDE_ASSETS=", 0) != 0) env.emplace_back(*e);
+  env.push_back("STICKSTRIDE_ASSETS=" + assets.string());
+  return env;
+}
+
 // Starts the program with its output sent to /dev/null and waits for it, as a shell would.
-ProcessRun Launch(const std::vector<std::string>& args) {
+ProcessRun Launch(const std::vector<std::string>& args, const fs::path& assets) {
+  std::vector<std::string> env = EnvironmentFor(assets);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -56,7 +77,7 @@ ProcessRun Launch(const std::vector<std::string>& args) {
   ProcessRun run;
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return run;
   int status = 0;
@@ -85,17 +106,19 @@ struct LevelFigures {
 
 // One run of the winning replay and one run that stops after its first frames, each with a fresh
 // data folder (a saved level would change where the run starts).
-void MeasureOnce(const std::string& program, const fs::path& assets, const fs::path& scratch, int level,
-                 LevelFigures& figures) {
+void MeasureOnce(const Program& program, const fs::path& scratch, int level, LevelFigures& figures) {
+  const fs::path& assets = program.assets;
   const std::string index = std::to_string(level - 1);
   const fs::path report = scratch / "report.json";
   fs::remove_all(scratch / "data");
-  const ProcessRun win = Launch({program, "--headless", "--level", index, "--replay",
+  const ProcessRun win = Launch({program.path, "--headless", "--level", index, "--replay",
                                  (assets / "replays" / ("level" + std::to_string(level) + "-win.json")).string(),
-                                 "--report", report.string(), "--data-dir", (scratch / "data").string()});
+                                 "--report", report.string(), "--data-dir", (scratch / "data").string()},
+                                assets);
   fs::remove_all(scratch / "data");
-  const ProcessRun first = Launch({program, "--headless", "--level", index, "--quit-after", "0.01", "--report",
-                                   "/dev/null", "--data-dir", (scratch / "data").string()});
+  const ProcessRun first = Launch({program.path, "--headless", "--level", index, "--quit-after", "0.01", "--report",
+                                   "/dev/null", "--data-dir", (scratch / "data").string()},
+                                  assets);
   std::ifstream in(report);
   const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
   if (!win.ok || !first.ok || !parsed.is_object() || !parsed.contains("gameTime")) {
@@ -120,15 +143,18 @@ int LevelCount(const fs::path& assets) {
 
 int main(int argc, char** argv) {
   fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
-  std::vector<std::string> programs;
+  std::vector<Program> programs;
   int runs = 5;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--assets") assets = argv[i + 1];
-    else if (flag == "--program") programs.push_back(fs::absolute(argv[i + 1]).string());
+    else if (flag == "--program") programs.push_back({fs::absolute(argv[i + 1]).string(), {}});
+    else if (flag == "--with-assets" && !programs.empty()) programs.back().assets = fs::absolute(argv[i + 1]);
     else if (flag == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
   }
-  if (programs.empty()) programs.push_back(STICKSTRIDE_PROGRAM);
+  if (programs.empty()) programs.push_back({STICKSTRIDE_PROGRAM, {}});
+  for (Program& p : programs)
+    if (p.assets.empty()) p.assets = assets;
   const fs::path scratch = fs::temp_directory_path() / ("bench_run-" + std::to_string(::getpid()));
   fs::create_directories(scratch);
 
@@ -140,7 +166,7 @@ int main(int argc, char** argv) {
   for (int level = 1; level <= levels; ++level) {
     std::vector<LevelFigures> figures(programs.size());
     for (int run = 0; run < runs; ++run)
-      for (std::size_t p = 0; p < programs.size(); ++p) MeasureOnce(programs[p], assets, scratch, level, figures[p]);
+      for (std::size_t p = 0; p < programs.size(); ++p) MeasureOnce(programs[p], scratch, level, figures[p]);
     for (std::size_t p = 0; p < programs.size(); ++p) {
       const LevelFigures& f = figures[p];
       if (f.failed) {
@@ -155,7 +181,7 @@ int main(int argc, char** argv) {
     }
   }
   for (std::size_t p = 0; p < programs.size(); ++p)
-    std::printf("program %zu (%s): %s\n", p + 1, programs[p].c_str(),
+    std::printf("program %zu (%s): %s\n", p + 1, programs[p].path.c_str(),
                 meetsTargets[p] ? "every level meets 300 sim s/s, 15 ms launch, 15 MB"
                                 : "some level misses a target");
   fs::remove_all(scratch);
