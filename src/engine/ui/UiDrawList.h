@@ -18,12 +18,13 @@ namespace Engine::Ui {
 //   * Clips nest: every PushClip has a matching PopClip later in the list. The rectangle of a
 //     PushClip is already intersected with the enclosing clip, so a scissor set to it is right;
 //     PopClip restores the previous scissor (or none at the outermost level).
-//   * The list stays valid and unchanged until the next build (the next frame's end).
+//   * The list stays valid and unchanged until the next build (asked for after the next frame's
+//     end).
 //
-// Where to get it: runtime.FindModule<Engine::Ui::UiSystem>()->drawList() (engine/ui/UiSystem.h).
-// Hook orders of the end-of-frame phase: the UI builds the list at order 900 (UiSystem::
-// kBuildOrder); the renderer draws at a higher order (1000 suggested), so it always reads this
-// frame's list. Text layout inside the UI goes through ITextMeasurer (engine/ui/ITextMeasurer.h),
+// Where to get it: runtime.FindModule<Engine::Ui::UiSystem>()->drawList() (engine/ui/UiSystem.h),
+// which builds it on the first call after a frame's end. Hook orders of the end-of-frame phase:
+// the UI marks the list out of date at order 900 (UiSystem::kBuildOrder); the renderer draws at a
+// higher order (1000 suggested), so it always reads this frame's list. Text layout inside the UI goes through ITextMeasurer (engine/ui/ITextMeasurer.h),
 // which the renderer may implement with its font metrics and hand to UiSystem::SetTextMeasurer.
 
 /// Where a radial fill starts; it then sweeps clockwise or counter-clockwise around the centre.

@@ -60,7 +60,7 @@ UiSystem::UiSystem(Runtime& runtime)
       router_([this](Vector2 p) { return Raycast(p); }),
       measurer_(std::make_shared<FixedAdvanceTextMeasurer>()) {
   routeHook_ = runtime.loop().AddHook(FramePhase::Update, kRouteOrder, [this] { Route(); });
-  buildHook_ = runtime.loop().AddHook(FramePhase::EndOfFrame, kBuildOrder, [this] { BuildDrawList(); });
+  buildHook_ = runtime.loop().AddHook(FramePhase::EndOfFrame, kBuildOrder, [this] { drawListStale_ = true; });
   // Its own runtime's input, even when made while another runtime is current.
   runtime.context().Get<InputState>().overUi = [this] { return IsPointerOverUi(); };
 }
@@ -98,7 +98,13 @@ void UiSystem::Route() {
   router_.Process(Input::pointer());
 }
 
+const UiDrawList& UiSystem::drawList() {
+  if (drawListStale_) BuildDrawList();
+  return drawList_;
+}
+
 void UiSystem::BuildDrawList() {
+  drawListStale_ = false;
   drawList_.Clear();
   drawList_.screenWidth = Screen::width();
   drawList_.screenHeight = Screen::height();

@@ -39,9 +39,10 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
-  /// This frame's drawing, back to front (see UiDrawList.h); rebuilt at every end of frame.
-  const UiDrawList& drawList() const { return drawList_; }
-  /// Builds the draw list now (the end-of-frame hook does this every frame).
+  /// This frame's drawing, back to front (see UiDrawList.h): built when first asked for after a
+  /// frame's end, so a run that draws nothing (headless) never builds one.
+  const UiDrawList& drawList();
+  /// Builds the draw list now.
   void BuildDrawList();
   /// Fits every canvas to the screen and brings every active element's Transform up to date
   /// with its layout (the Update hook does this every frame).
@@ -79,6 +80,7 @@ class UiSystem {
   unsigned long long enableSequence_ = 0;
   PointerRouter router_;
   UiDrawList drawList_;
+  bool drawListStale_ = true;  // a frame ended since the list was built
   std::shared_ptr<const ITextMeasurer> measurer_;
 };
 
