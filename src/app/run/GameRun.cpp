@@ -54,14 +54,14 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
     : runtime_(runtime), assets_(RequireGameScene(assetsRoot), runtime.scenes()) {
   LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
+  report_ = std::make_unique<SessionReport>(runtime.scenes(), assets_.loader(), *project_);
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
 
   game_ = &runtime.scenes().LoadScene("Game");
   Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
   session_ = &scene.Resolve<Game::Level::GameController>();
-  report_ = std::make_unique<SessionReport>(*session_, scene.Resolve<Game::Settings::LevelReward>(),
-                                            session_->levelIndex());
+  report_->AttachSession(*session_, scene.Resolve<Game::Settings::LevelReward>());
 }
 
 GameRun::~GameRun() {

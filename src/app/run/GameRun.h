@@ -66,6 +66,9 @@ class GameRun {
   /// True when the last save (the shutdown save after Finish) left a record unwritten.
   bool lastSaveFailed() const;
   const GameReport& report() const { return report_->report(); }
+  /// The report's side of the run (the front ends ask it how many levels ended).
+  SessionReport& sessionReport() { return *report_; }
+  const SessionReport& sessionReport() const { return *report_; }
 
  private:
   Engine::Runtime& runtime_;

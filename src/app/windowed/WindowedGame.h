@@ -20,7 +20,7 @@ struct WindowedOptions : RunOptions {
 
 struct WindowedResult {
   std::string reportJson;  // as a headless run's, with "playerX" last
-  bool finished = false;   // a scripted run's level ended before its time limit
+  bool finished = false;   // a scripted run's levels ended before its time limit
   std::optional<Engine::ReplayFile> recorded;
   long frames = 0;
   std::string videoDriver;  // "x11", "offscreen", ...
@@ -38,10 +38,11 @@ class NoWindowError : public Engine::Error {
 /// scene, saved level) drawn with OpenGL, each frame stepping the game by 1/60 s and paced to the
 /// frame rate, so a recorded pointer replays headless to the same run. The pointer is the mouse
 /// and touches, or the replay. A scripted run (a replay, a time limit or screenshots) stops when
-/// its level ends, at its time limit, or once its last screenshot is taken when it has no other
+/// its levels have been played (RunOptions::levels), at its time limit, or once its last screenshot is taken when it has no other
 /// limit; otherwise a finished level is followed by the same one after a loss and the next after
-/// a victory, until the window is closed. Losing focus or going to the background saves; a
-/// quit ends the run with the shutdown save. Screenshots may be taken without a display (SDL's
+/// a victory, until the window is closed. Focus and pause changes reach the application (its
+/// controller saves on a loss of focus) and are recorded with the pointer; a quit ends the run
+/// with the shutdown save. Screenshots may be taken without a display (SDL's
 /// offscreen driver). Raises NoWindowError when no window can be opened, Engine::DataError on
 /// designer-data faults.
 WindowedResult RunWindowed(const WindowedOptions& options);

@@ -159,7 +159,8 @@ TEST(WindowRun, APersonsLostLevelIsBuiltAgainAndWaitsForAPress) {
   for (const auto& e : report["events"]) {
     std::string name = e["event"];
     if (name == "state" || name == "level") name += ":" + e["value"].dump();
-    if (name != "stick" && (story.empty() || story.back() != name)) story.push_back(name);
+    const bool session = name != "stick" && name != "scene" && name != "save" && name != "wallet";
+    if (session && (story.empty() || story.back() != name)) story.push_back(name);
   }
   std::vector<std::string> expected = {"state:\"Idle\"", "OnStartLevel", "state:\"Walk\"", "state:\"Slide\"",
                                        "state:\"FalingDeath\"",
