@@ -66,7 +66,9 @@ bool HeadlessGame::Over() const {
 bool HeadlessGame::Step() {
   Engine::Runtime::Scope current(*runtime_);
   if (Over()) return false;
-  appState_->BeforeFrame(runtime_->Module<Engine::InputSystem>().frame());
+  const long frame = runtime_->Module<Engine::InputSystem>().frame();
+  if (options_.beforeFrame) options_.beforeFrame(frame);
+  appState_->BeforeFrame(frame);
   runtime_->loop().Frame(kFrameTime);
   run_->Poll();
   if (options_.afterFrame) options_.afterFrame(run_->levelController());

@@ -22,6 +22,9 @@ struct HeadlessOptions : RunOptions {
   /// With `pointer`: whether it will still press or release (unset: it will not, so the run
   /// stops at its last level's end).
   std::function<bool()> inputLeft;
+  /// Called before each frame with the frame the input system polls next, the runtime current
+  /// (a tool passes focus changes to the application there, as a replay's are passed).
+  std::function<void(long frame)> beforeFrame;
 };
 
 struct HeadlessResult {
