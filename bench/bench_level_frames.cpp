@@ -7,13 +7,15 @@
 //
 // Allocations are counted through the global operator new and through Bullet's allocator.
 // --trace prints the call stack of each allocation of one frame (addresses: feed them to
-// addr2line -f -C -e bench_level_frames).
+// addr2line -f -C -e bench_level_frames). Frames in which a game object is made or destroyed
+// are counted apart (the scene manager counts them): the others should allocate nothing.
 #include <LinearMath/btAlignedAllocator.h>
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/RuntimeContext.h"
 #include "engine/input/ReplayFile.h"
+#include "engine/scene/Runtime.h"
 #include "game/player/PlayerController.h"
 #include "game/session/LevelController.h"
 
@@ -91,6 +94,7 @@ struct FrameCount {
   std::uint64_t wakes;
   std::uint64_t waits;
   bool running;  // the runner is on the track (walking, hanging or vaulting)
+  bool madeOrDestroyed;  // a game object was made or destroyed during the frame
 };
 
 bool Running(Game::Levels::LevelController* level) {
@@ -98,6 +102,12 @@ bool Running(Game::Levels::LevelController* level) {
   const PlayerBehaviourType type = level->playerController()->CurrentBehaviourType();
   return type == PlayerBehaviourType::Walk || type == PlayerBehaviourType::Slide ||
          type == PlayerBehaviourType::JumpUsingStick;
+}
+
+// Game objects made plus destroyed so far.
+std::uint64_t ObjectChangesNow() {
+  const Engine::SceneManager& scenes = Engine::Runtime::Current().scenes();
+  return scenes.objectsMade() + scenes.objectsDestroyed();
 }
 
 Engine::DelayScheduler::HandOffs HandOffsNow() {
@@ -117,17 +127,21 @@ std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
   frames.reserve(1 << 16);
   std::size_t mark = 0;
   Engine::DelayScheduler::HandOffs before;
+  std::uint64_t changesBefore = 0;
   options.afterFrame = [&](Game::Levels::LevelController* controller) {
     const std::size_t now = allocations.load(std::memory_order_relaxed);
     const Engine::DelayScheduler::HandOffs h = HandOffsNow();
+    const std::uint64_t changes = ObjectChangesNow();
     frames.push_back({static_cast<int>(frames.size()), now - mark, h.wakes - before.wakes, h.waits - before.waits,
-                      Running(controller)});
+                      Running(controller), changes != changesBefore});
     before = h;
+    changesBefore = changes;
     tracing = static_cast<int>(frames.size()) == trace;  // the next frame is the traced one
     mark = allocations.load(std::memory_order_relaxed);  // the push above is the bench's own
   };
   {
     App::HeadlessGame game(options);
+    changesBefore = ObjectChangesNow();
     mark = allocations.load(std::memory_order_relaxed);
     while (game.Step()) {
     }
@@ -178,11 +192,34 @@ int main(int argc, char** argv) {
   std::printf("hand-offs in the steady stretch: %llu wakes, %llu waits (%.3f per frame)\n",
               static_cast<unsigned long long>(wakes), static_cast<unsigned long long>(waits),
               static_cast<double>(wakes + waits) / n);
+  // Frames that neither make nor destroy a game object are meant to allocate nothing. Those that
+  // do copy a template per pickup (its floating text), destroy what was picked up and meet new
+  // Bullet pairs for the new objects. What the quiet frames still make comes with a change, not
+  // with the frame: Bullet meeting a new pair (a compound pair's child lists, broadphase tree
+  // nodes, solver pools reaching a new size), a new player behaviour, an observer list joined or
+  // left (rebuilt whole, so a worker's join never disturbs a raise), new tweens and the
+  // headless report's own log.
+  std::size_t quiet = 0, quietMade = 0, quietAllocating = 0;
+  for (const FrameCount& f : steady) {
+    if (f.madeOrDestroyed) continue;
+    ++quiet;
+    quietMade += f.allocations;
+    quietAllocating += f.allocations > 0;
+  }
+  std::printf("steady frames without objects made or destroyed: %zu, %.3f allocations per frame, %zu frames allocate\n",
+              quiet, static_cast<double>(quietMade) / std::max<double>(1.0, static_cast<double>(quiet)), quietAllocating);
+  std::printf("steady frames with objects made or destroyed: %zu, %zu allocations in all\n", steady.size() - quiet,
+              made - quietMade);
   std::vector<FrameCount> worst = steady;
   std::sort(worst.begin(), worst.end(), [](const FrameCount& a, const FrameCount& b) { return a.allocations > b.allocations; });
   if (!worst.empty())
     std::printf("median frame of the stretch: %zu allocations\n", worst[worst.size() / 2].allocations);
   for (int i = 0; i < show && i < static_cast<int>(worst.size()) && worst[i].allocations > 0; ++i)
-    std::printf("  frame %5d: %zu allocations\n", worst[i].frame, worst[i].allocations);
+    std::printf("  frame %5d: %zu allocations%s\n", worst[i].frame, worst[i].allocations,
+                worst[i].madeOrDestroyed ? " (objects made or destroyed)" : "");
+  int shown = 0;
+  for (const FrameCount& f : worst)
+    if (!f.madeOrDestroyed && f.allocations > 0 && shown++ < show)
+      std::printf("  frame %5d: %zu allocations, no object made or destroyed\n", f.frame, f.allocations);
   return 0;
 }

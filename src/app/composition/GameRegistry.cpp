@@ -1,8 +1,11 @@
 #include "app/composition/GameRegistry.h"
 
+#include "app/composition/AdsInstaller.h"
+#include "app/composition/AppVersionComparerInstaller.h"
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/SettingsInstaller.h"
+#include "app/composition/VibrationInstaller.h"
 #include "app/lifecycle/LifecycleComponents.h"
 #include "app/scenes/LoadingSceneInstaller.h"
 #include "app/scenes/SceneComponents.h"
@@ -56,6 +59,9 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<SettingsInstaller>("SettingsInstaller");
   registry.Register<ProjectInstaller>("ProjectInstaller");
   registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
+  registry.Register<AdsInstaller>("AdsInstaller");
+  registry.Register<VibrationInstaller>("VibrationInstaller");
+  registry.Register<AppVersionComparerInstaller>("AppVersionComparerInstaller");
   registry.Register<GameSceneInstaller>("GameSceneInstaller");
   registry.Register<UI::Windows::WindowsSystemInstaller>("WindowsSystemInstaller");
   registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");

@@ -2,15 +2,20 @@
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 #include "game/session/GameAnalytics.h"
-#include "ui/widgets/CoinWidgetProvider.h"
 
 namespace Game::Installers {
 
-/// The project context's own services that the game scene needs today: the coin-widget provider
-/// that the game and UI scenes share. The scene loader, broadcaster, application controller and
-/// quality controller join it with the application shell.
+/// The project context's own services, for the whole run: the scene loader the splash and
+/// loading scenes use, the designers' sprite atlases, the application's event broadcaster (a copy
+/// of its template, kept across scene changes) and the application controller that saves on a
+/// focus loss and at shutdown (both made at start), a new coin-counter feed for each asker, the
+/// coin-widget provider the game and UI scenes share, and the frame-rate target (made at start).
 struct ProjectInstaller final : Engine::Di::Installer {
-  void InstallBindings(Engine::Di::Container& c) override { c.Bind<UI::Widgets::CoinWidgetProvider>().AsSingle(); }
+  /// Resource paths of what it loads.
+  static constexpr const char* SPRITE_ATLASES = "SpriteAtlasesContainer";
+  static constexpr const char* APP_EVENTS_BROADCASTER = "AppEventsBroadcaster";
+
+  void InstallBindings(Engine::Di::Container& c) override;
 };
 
 /// Analytics as far as the game session uses it (the level start); the networks come later.

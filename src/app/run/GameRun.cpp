@@ -5,11 +5,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/Context.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/session/GameController.h"
 #include "game/session/LevelProgressDataDecorator.h"
 #include "game/track/LevelReward.h"
@@ -20,6 +22,12 @@ namespace App {
 namespace {
 
 using Game::Saves::Coins::LevelProgressDataDecorator;
+
+// The engine's first scene; the flow names the others itself.
+constexpr const char* kSplashScene = "Splash";
+constexpr const char* kGameScene = "Game";
+constexpr const char* kUiScene = "Ui";
+constexpr const char* kLoadingScene = "Loading";
 
 // Two games on one data folder would overwrite each other's progress: the second one stops.
 void LockDataFolder(Engine::DataFolderLock& lock) {
@@ -36,75 +44,101 @@ void SetLevelNumber(LevelProgressDataDecorator& progress, int wanted) {
   if (wanted < current) progress.RemoveLevelNumber(current - wanted);
 }
 
-// Without its game scene there is nothing to play: say where it was looked for. Returns `root`.
-const std::filesystem::path& RequireGameScene(const std::filesystem::path& root) {
-  const std::filesystem::path scene = root / "scenes" / "Game.json";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(scene, ec)) return root;
+// Without its scenes there is nothing to play: say where they were looked for. Returns `root`.
+const std::filesystem::path& RequireScenes(const std::filesystem::path& root) {
   const char* hint = "set STICKSTRIDE_ASSETS or run from the source tree";
+  std::error_code ec;
   if (!std::filesystem::is_directory(root, ec))
     throw Engine::Error("no game scene: the assets folder \"" + root.string() + "\" does not exist (" + hint + ")");
-  throw Engine::Error("no game scene: \"" + scene.string() + "\" does not exist (assets folder \"" + root.string() +
-                      "\"; " + hint + ")");
+  for (const char* name : {kGameScene, kSplashScene, kLoadingScene, kUiScene}) {
+    const std::filesystem::path scene = root / "scenes" / (std::string(name) + ".json");
+    if (!std::filesystem::is_regular_file(scene, ec))
+      throw Engine::Error("no " + std::string(name == kGameScene ? "game" : name) + " scene: \"" + scene.string() +
+                          "\" does not exist (assets folder \"" + root.string() + "\"; " + hint + ")");
+  }
+  return root;
 }
 
 }  // namespace
 
 GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
-    : runtime_(runtime), assets_(RequireGameScene(assetsRoot), runtime.scenes()) {
+    : runtime_(runtime), assets_(RequireScenes(assetsRoot), runtime.scenes()) {
   LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
-  report_ = std::make_unique<SessionReport>(runtime.scenes(), assets_.loader(), *project_);
+  saves_ = project_->ResolveShared<QuorlinCommon::SaveSystem::DataContainer>();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
+  report_ = std::make_unique<SessionReport>(runtime.scenes(), assets_.loader(), *project_, progress.LevelNumber());
+  levelNumberId_ = progress.SubscribeLevelNumberUpdate([this] { levelChanged_ = true; });
 
-  game_ = &runtime.scenes().LoadScene("Game");
-  Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
-  session_ = &scene.Resolve<Game::Level::GameController>();
-  report_->AttachSession(*session_, scene.Resolve<Game::Settings::LevelReward>());
+  loadedId_ = runtime.scenes().OnSceneLoaded.Join([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
+  runtime.scenes().LoadScene(kSplashScene);
 }
 
 GameRun::~GameRun() {
-  if (finished_ || !game_) return;
-  // Stopped by an error: the scene goes now, while the contexts its objects were made in live.
+  runtime_.scenes().OnSceneLoaded.Leave(loadedId_);
+  if (finished_) return;
+  // Stopped by an error: the scenes go now, while the contexts their objects were made in live.
   try {
-    runtime_.scenes().UnloadScene(*game_);
+    UnloadScenes();
   } catch (const std::exception& e) {
     Engine::Log::Error("app", e.what());
   }
 }
 
-Game::Levels::LevelController* GameRun::levelController() const { return session_->levelController(); }
-
-void GameRun::Poll() { report_->Poll(); }
-
-void GameRun::PlayOn() {
-  if (!report_->ended()) return;
-  if (report_->won())
-    session_->NextLevel();
-  else
-    session_->RestartLevel();
-  report_->StartLevel(session_->levelIndex());
+void GameRun::OnSceneLoaded(Engine::Scene& scene) {
+  if (session_ || scene.name() != kGameScene) return;
+  Engine::Di::Container& container = assets_.loader().ContextOf(scene)->GetContainer();
+  session_ = &container.Resolve<Game::Level::GameController>();
+  report_->AttachSession(*session_, container.Resolve<Game::Settings::LevelReward>());
+  levelChanged_ = false;
+  OnSessionReady(*session_);
 }
 
-bool GameRun::Save() { return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().Save(); }
+Game::Levels::LevelController* GameRun::levelController() const {
+  return session_ ? session_->levelController() : nullptr;
+}
 
-bool GameRun::lastSaveFailed() const {
-  return project_->Resolve<QuorlinCommon::SaveSystem::DataContainer>().LastSaveFailed();
+Engine::Scene* GameRun::scene(const std::string& name) const { return runtime_.scenes().GetSceneByName(name); }
+
+Engine::Di::Container* GameRun::sceneContainer(const std::string& name) const {
+  Engine::Scene* found = scene(name);
+  Engine::Di::Context* context = found ? assets_.loader().ContextOf(*found) : nullptr;
+  return context ? &context->GetContainer() : nullptr;
+}
+
+void GameRun::Poll() {
+  // Continue moves the saved number, then builds the next level: the report looks after the frame.
+  if (levelChanged_) report_->LevelRebuilt();
+  levelChanged_ = false;
+  report_->Poll();
+}
+
+bool GameRun::Save() { return saves_->Save(); }
+
+bool GameRun::lastSaveFailed() const { return finished_ ? lastSaveFailed_ : saves_->LastSaveFailed(); }
+
+// The UI scene sees the game scene's bindings, so it goes first.
+void GameRun::UnloadScenes() {
+  for (const char* name : {kUiScene, kGameScene, kLoadingScene, kSplashScene})
+    if (Engine::Scene* loaded = scene(name)) runtime_.scenes().UnloadScene(*loaded);
 }
 
 std::string GameRun::Finish(bool withPlayerX) {
-  Engine::Di::Container& scene = assets_.loader().ContextOf(*game_)->GetContainer();
-  auto& levelReward = scene.Resolve<Game::Settings::LevelReward>();
-  auto& profile = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>();
-  std::string report = report_->Close(profile.GetCurrencyCount(levelReward.RewardData.ItemId), withPlayerX);
-
-  // The shutdown save, as when the application quits. It never raises for the disk, so the report
-  // is returned even when a record could not be written (lastSaveFailed tells).
-  Save();
+  double wallet = 0.0;  // before the game scene came the report shows none
+  if (report_->hasSession()) {
+    auto& levelReward = project_->Resolve<Game::Settings::LevelReward>();
+    wallet = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>().GetCurrencyCount(
+        levelReward.RewardData.ItemId);
+  }
   finished_ = true;
-  runtime_.scenes().UnloadScene(*game_);
-  return report;
+  UnloadScenes();
+  project_->Resolve<LevelProgressDataDecorator>().UnSubscribeLevelNumberUpdate(levelNumberId_);
+  // The shutdown save, as when the application quits: the application controller saves when the
+  // project context ends. It never raises for the disk, so the report is returned all the same.
+  assets_.loader().project()->Dispose();
+  lastSaveFailed_ = saves_->LastSaveFailed();
+  return report_->Close(wallet, withPlayerX);  // after the shutdown save, which it reports
 }
 
 }  // namespace App

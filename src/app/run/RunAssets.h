@@ -23,7 +23,7 @@ class RunAssets {
   RunAssets& operator=(const RunAssets&) = delete;
 
   Engine::ResourceStore& store() { return *store_; }
-  Engine::SceneLoader& loader() { return *loader_; }
+  Engine::SceneLoader& loader() const { return *loader_; }
 
  private:
   std::unique_ptr<Engine::ComponentRegistry> components_;

@@ -9,8 +9,11 @@
 
 namespace App {
 
-SessionReport::SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project)
-    : flow_(report_, scenes, loader, project) {}
+SessionReport::SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project,
+                             int savedLevel)
+    : flow_(report_, scenes, loader, project) {
+  report_.level = savedLevel;
+}
 
 void SessionReport::AttachSession(Game::Level::GameController& session, Game::Settings::LevelReward& levelReward) {
   session_ = &session;

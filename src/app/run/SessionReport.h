@@ -29,13 +29,15 @@ namespace App {
 /// Writes a run's report: what happens around the level from the start of the run (FlowWatch),
 /// and, once the game session is there, its start, victory and loss events, the scales' count,
 /// a lost level's coins, and a look at the character after every frame. A level built after an
-/// end (the end window's button, or PlayOn) starts the per-level members over, until the run's
+/// end (the end window's button) starts the per-level members over, until the run's
 /// number of levels has ended: from then on they keep describing the last level that ended.
 /// Frame thread only; the session, the reward record and what FlowWatch needs must outlive it.
 class SessionReport {
  public:
-  /// Starts watching the flow; the session comes later (AttachSession).
-  SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project);
+  /// Starts watching the flow; the session comes later (AttachSession). Until then the report
+  /// names `savedLevel`.
+  SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project,
+                int savedLevel);
   SessionReport(const SessionReport&) = delete;
   SessionReport& operator=(const SessionReport&) = delete;
 
@@ -47,6 +49,8 @@ class SessionReport {
   /// After every frame: what changed about the character and the HUD, and whether a new level
   /// was built.
   void Poll();
+  /// The session built a level (the run saw the saved level move): the next Poll takes it.
+  void LevelRebuilt() { rebuilt_ = true; }
   /// A new level is on the track (built after an end): the report starts over for it.
   void StartLevel(int level);
   /// The report's final members, from the wallet's balance in the reward's currency.

@@ -60,7 +60,6 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
       driver.Step();
       run.Poll();
       if (o.afterFrame) o.afterFrame(run.levelController());
-      if (!script.scripted() && run.ended() && Engine::Time::time() >= run.endedAt() + kPlayOnDelay) run.PlayOn();
     }
     result.finished = script.scripted() && run.sessionReport().ends() >= o.levels;
     result.frames = driver.frames();

@@ -40,7 +40,8 @@ ShapeDims SphereDims(float radius) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
-    : runtime_(runtime), scene_(std::make_unique<BulletScene>()), probe_(std::make_unique<QueryProbe>()) {
+    : runtime_(runtime), scene_(std::make_unique<BulletScene>()), probe_(std::make_unique<QueryProbe>()),
+      delivery_(std::make_unique<EventDelivery>()) {
   hook_ = runtime_.loop().AddHook(FramePhase::FixedUpdate, kStepHookOrder, [this] { Step(); });
 }
 
@@ -54,7 +55,7 @@ void PhysicsWorld::Step() {
   scene_->Simulate(Time::fixedDeltaTime());
   scene_->WriteBack();
   ++steps_;
-  DeliverEvents(scene_->TrackContacts(), *scene_);
+  delivery_->Deliver(scene_->TrackContacts(), *scene_);
 }
 
 void PhysicsWorld::SyncTransforms() { scene_->Flush(false); }

@@ -15,6 +15,7 @@ namespace Engine {
 class Runtime;
 class Collider;
 class BulletScene;
+class EventDelivery;
 class QueryProbe;
 struct ShapeDims;
 
@@ -82,6 +83,7 @@ class PhysicsWorld {
   Runtime& runtime_;
   std::unique_ptr<BulletScene> scene_;
   std::unique_ptr<QueryProbe> probe_;  // the overlap queries' shapes and hit list, reused
+  std::unique_ptr<EventDelivery> delivery_;  // its listener lists, reused step after step
   FrameLoop::HookId hook_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;

@@ -59,9 +59,14 @@ class GameObject final : public Object {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    GetComponents<T>(out);
+    return out;
+  }
+  /// Appends to `out`, so a caller that runs every frame can reuse one list.
+  template <typename T>
+  void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
-    return out;
   }
   /// Depth-first, this object first; inactive objects only when asked.
   template <typename T>
@@ -75,7 +80,7 @@ class GameObject final : public Object {
   template <typename T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    GetComponents<T>(out);
     for (Transform* child : transform_->children())
       child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
   }

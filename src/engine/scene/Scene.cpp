@@ -17,6 +17,7 @@ GameObject& Scene::CreateGameObject(std::string name) {
   ref.sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
   roots_.push_back(&ref.transform());
+  ++manager_.objectsMade_;
   return ref;
 }
 

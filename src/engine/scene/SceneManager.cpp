@@ -259,6 +259,7 @@ void SceneManager::DestroyTrees(const std::vector<GameObject*>& roots) {
     tops.push_back(root);
   }
   if (tops.empty()) return;
+  objectsDestroyed_ += all.size();
   for (GameObject* top : tops) top->RefreshActiveInHierarchy();  // OnDisable through each subtree
   for (GameObject* o : all)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ class SceneManager {
   void ProcessDestroys(double gameTime);
 
   std::size_t tickingCount(TickFlags list) const;
+  /// Game objects made and destroyed so far, in every scene (frame-allocation accounting).
+  std::uint64_t objectsMade() const { return objectsMade_; }
+  std::uint64_t objectsDestroyed() const { return objectsDestroyed_; }
 
  private:
   friend class GameObject;
@@ -113,6 +117,8 @@ class SceneManager {
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;     // >0 while a tick list is being walked
   bool needsPurge_ = false;
+  std::uint64_t objectsMade_ = 0;
+  std::uint64_t objectsDestroyed_ = 0;
 };
 
 /// Shorthands on the current runtime's scene manager.

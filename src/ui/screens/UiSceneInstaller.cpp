@@ -9,6 +9,10 @@
 #include "ui/screens/LoseWindowModel.h"
 #include "ui/screens/MainScreenWindowModel.h"
 #include "ui/screens/VictoryWindowModel.h"
+#include "ui/widgets/CoinWidgetController.h"
+#include "ui/widgets/CoinWidgetLinker.h"
+#include "ui/widgets/CoinWidgetProvider.h"
+#include "ui/widgets/CoinWidgetSettings.h"
 
 namespace UI::Windows {
 
@@ -21,6 +25,9 @@ void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<UI::Hud::HudView>().FromComponentInHierarchy().AsSingle();
   c.Bind<UI::Hud::HudModel>().AsSingle();
   c.BindInterfacesAndSelfTo<UI::Hud::HudController>().AsSingle();
+  if (!coinWidgetLinker) return;  // a UI without flying coins (a screen's test): pickups are never paid
+  c.Bind<UI::Widgets::CoinWidgetLinker>().FromInstance(*coinWidgetLinker);
+  c.BindInterfacesAndSelfTo<UI::Widgets::CoinWidgetController>().AsSingle();
 }
 
 }  // namespace UI::Windows

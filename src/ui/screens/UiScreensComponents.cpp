@@ -1,11 +1,15 @@
 #include "ui/screens/UiScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/session/LevelProgressDataDecorator.h"  // the injected types of the components below
+#include "shared/common/VibrationController.h"
 #include "ui/screens/GameScreenWindowView.h"
 #include "ui/screens/HudView.h"
+#include "ui/screens/LevelNumberLabel.h"
 #include "ui/screens/LoseWindowView.h"
 #include "ui/screens/MainScreenWindowView.h"
 #include "ui/screens/ResourceWidgetView.h"
+#include "ui/screens/VibrationToggle.h"
 #include "ui/screens/VictoryWindowView.h"
 
 namespace UI::Windows {
@@ -17,6 +21,8 @@ void RegisterUiScreensComponents(Engine::ComponentRegistry& registry) {
   registry.Register<LoseWindowView>("LoseWindowView");
   registry.Register<UI::Hud::HudView>("HudView");
   registry.Register<UI::Hud::ResourceWidgetView>("ResourceWidgetView");
+  registry.Register<LevelNumberLabel>("LevelNumberLabel");
+  registry.Register<VibrationToggle>("VibrationToggle");
 }
 
 }  // namespace UI::Windows

@@ -250,3 +250,55 @@ TEST_F(EventTest, SteppingFromInsideAHandlerIsRefused) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "PhysicsWorld::Step was called during a physics step"));
   EXPECT_EQ(world.stepCount(), 30);
 }
+
+namespace {
+// Counts enters into a number that outlives it.
+struct EnterCounter : Component, PhysicsListener {
+  int* enters = nullptr;
+  void OnTriggerEnter(Collider&) override { ++*enters; }
+};
+}  // namespace
+
+TEST_F(EventTest, ListenersSwitchedOffOrAddedByAHandlerHearFromTheNextEventOn) {
+  // At the zone's first enter its second listener switches the third off and adds a fourth.
+  struct Switcher : Component, PhysicsListener {
+    EventLog* silenced = nullptr;
+    EventLog* added = nullptr;
+    void OnTriggerEnter(Collider&) override {
+      if (added) return;
+      silenced->SetEnabled(false);
+      added = &gameObject().AddComponent<EventLog>();
+    }
+  };
+  Runner();
+  BoxCollider& zone = CreateTrigger("Zone", {0.0f, 1.0f, 3.0f}, {6.0f, 2.0f, 0.5f});
+  EventLog& witness = Log(zone);
+  auto& switcher = zone.gameObject().AddComponent<Switcher>();
+  EventLog& silenced = Log(zone);
+  switcher.silenced = &silenced;
+  Simulate(2.0f);
+  ASSERT_EQ(witness.lines.size(), 4u) << "the body and the stick each went in and out";
+  EXPECT_TRUE(silenced.lines.empty()) << "switched off before its turn in the first event";
+  ASSERT_NE(switcher.added, nullptr);
+  EXPECT_EQ(switcher.added->lines, std::vector<std::string>(witness.lines.begin() + 1, witness.lines.end()));
+}
+
+TEST_F(EventTest, ListenersDestroyedByAnEarlierHandlerHearNothingAndThePairIsDropped) {
+  struct Destroyer : Component, PhysicsListener {
+    void OnTriggerEnter(Collider&) override { DestroyImmediate(&gameObject()); }
+  };
+  Character c = Runner();
+  BoxCollider& zone = CreateTrigger("Zone", {0.0f, 1.0f, 3.0f}, {6.0f, 2.0f, 0.5f});
+  zone.gameObject().AddComponent<Destroyer>();
+  int zoneEnters = 0, runnerEnters = 0, raised = 0;
+  zone.gameObject().AddComponent<EnterCounter>().enters = &zoneEnters;  // freed before its turn
+  c.stick.AddComponent<EnterCounter>().enters = &runnerEnters;
+  c.root.AddComponent<EnterCounter>().enters = &runnerEnters;
+  zone.OnTriggerEntered.Join([&](Collider&) { ++raised; });
+  Handle<GameObject> zoneObject(zone.gameObject());
+  Simulate(1.0f);
+  EXPECT_FALSE(zoneObject);
+  EXPECT_EQ(zoneEnters, 0);
+  EXPECT_EQ(runnerEnters, 0) << "the trigger hears first; once it is gone the runner's side is dropped";
+  EXPECT_EQ(raised, 0);
+}

@@ -99,3 +99,26 @@ TEST_F(SceneManagerTest, ParentingIntoAnotherSceneMovesTheObject) {
   EXPECT_EQ(go.scene(), &game);
   EXPECT_EQ(ui.objectCount(), 1u);
 }
+
+TEST_F(SceneManagerTest, CountsObjectsMadeAndDestroyedWholeSubtreesOnce) {
+  Scene& game = scenes.LoadScene("Game");  // its source makes one root
+  EXPECT_EQ(scenes.objectsMade(), 1u);
+  GameObject& parent = game.CreateGameObject("Parent");
+  GameObject& child = game.CreateGameObject("Child");
+  child.transform().SetParent(&parent.transform());
+  GameObject& loose = game.CreateGameObject("Loose");
+  EXPECT_EQ(scenes.objectsMade(), 4u);
+
+  // a deferred destroy counts when it happens, at the end of the frame; the child goes with it
+  Destroy(&parent);
+  Destroy(&child);  // already inside the parent's subtree: not counted twice
+  EXPECT_EQ(scenes.objectsDestroyed(), 0u);
+  runtime.loop().Frame(0.0);
+  EXPECT_EQ(scenes.objectsDestroyed(), 2u);
+
+  DestroyImmediate(&loose);
+  EXPECT_EQ(scenes.objectsDestroyed(), 3u);
+  scenes.LoadScene("Ui");  // unloading Game destroys its root
+  EXPECT_EQ(scenes.objectsDestroyed(), 4u);
+  EXPECT_EQ(scenes.objectsMade(), 5u);
+}

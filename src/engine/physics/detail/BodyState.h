@@ -13,6 +13,13 @@ class Rigidbody;
 class Transform;
 struct ColliderState;
 
+/// A body's compound, which can say it changed without its children being replaced: Bullet's
+/// pair algorithms then drop what they cached for the old children, as after a rebuild.
+class BodyCompound final : public btCompoundShape {
+ public:
+  void MarkChanged() { ++m_updateRevision; }
+};
+
 /// The Bullet side of one Rigidbody that is on.
 struct BodyState {
   Rigidbody* rigidbody = nullptr;
@@ -20,7 +27,7 @@ struct BodyState {
   int serial = 0;  // non-zero; pairs between one body's own parts are never tested
   std::uint64_t order = 0;    // registration order among colliders and bodies
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;  // used unless one part is the whole shape
+  std::unique_ptr<BodyCompound> compound;     // used unless one part is the whole shape
   // Where the body's shape sits on its object: the part's pose when one part is the whole shape
   // (Bullet then moves the part's centre), identity for a compound.
   btTransform shapePose = btTransform::getIdentity();

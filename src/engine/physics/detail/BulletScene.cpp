@@ -219,10 +219,13 @@ void BulletScene::Reshape(ColliderState& c) {
   c.pose = pose;
   c.material = material;
   if (c.isPart()) {
-    if (newShape) {
+    if (newShape && ResizeShape(*c.shape, dims)) {
+      c.resized = true;
+    } else if (newShape) {
       c.owner->retired.push_back(std::move(c.shape));
       c.shape = BuildShape(dims);
     }
+    c.moved = c.moved || moved;
     c.owner->shapeDirty = true;
     return;
   }
@@ -268,7 +271,7 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
   b.transform = &rigidbody.transform();
   b.serial = ++nextSerial_;
   b.order = ++nextOrder_;
-  b.compound = std::make_unique<btCompoundShape>();
+  b.compound = std::make_unique<BodyCompound>();
   btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, b.compound.get());
   b.body = std::make_unique<btRigidBody>(info);
   const Transform& t = rigidbody.transform();
@@ -344,24 +347,29 @@ void BulletScene::RemoveFromWorld(BodyState& b) {
 // One part is the body's shape itself, placed at the part's pose (cheaper contacts than a
 // compound of one); anything else is a compound whose child i is solids[i].
 void BulletScene::RebuildShape(BodyState& b) {
+  const bool refitted = RefitShape(b);
   btCompoundShape& compound = *b.compound;
-  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  compound.recalculateLocalAabb();
+  if (!refitted) {
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    compound.recalculateLocalAabb();
+  }
   const btTransform objectPose = b.ObjectPose();
   btCollisionShape* chosen = b.compound.get();
   b.shapePose = btTransform::getIdentity();
   if (b.solids.size() == 1) {
     chosen = b.solids.front()->shape.get();
     b.shapePose = b.solids.front()->pose;
-  } else {
+  } else if (!refitted) {
     for (ColliderState* part : b.solids) compound.addChildShape(part->pose, part->shape.get());
   }
   b.body->setWorldTransform(b.ShapePose(objectPose));
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
-  if (b.body->getCollisionShape() != chosen) {
+  const bool resizedWhole = b.solids.size() == 1 && b.solids.front()->resized;
+  if (b.body->getCollisionShape() != chosen || resizedWhole) {  // a resized shape is a new one to Bullet
     b.body->setCollisionShape(chosen);
     if (b.inWorld) CleanPairs(*b.body);
   }
+  for (ColliderState* part : b.solids) part->resized = part->moved = false;
   b.retired.clear();
   b.shapeDirty = false;
   ApplyMass(b);
@@ -369,6 +377,29 @@ void BulletScene::RebuildShape(BodyState& b) {
   ApplyDetection(b);
   b.body->activate();
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
+}
+
+// The stick growing or being cut changes its own part only, the last of its body's. When the
+// parts are those already built and no other part changed, the last child is updated in place:
+// Bullet's tree of the compound's children comes out as a rebuild would make it (the last
+// child's leaf goes back in last), its pair caches are dropped as after a rebuild, and no tree
+// node is allocated. False when a rebuild is needed.
+bool BulletScene::RefitShape(BodyState& b) {
+  const std::size_t n = b.solids.size();
+  if (!b.retired.empty() || n == 0) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (b.solids[i]->resized || b.solids[i]->moved) return false;
+  const ColliderState& last = *b.solids.back();
+  if (n == 1) return b.body->getCollisionShape() == last.shape.get();
+  BodyCompound& compound = *b.compound;
+  if (b.body->getCollisionShape() != &compound || compound.getNumChildShapes() != static_cast<int>(n)) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (compound.getChildShape(static_cast<int>(i)) != b.solids[i]->shape.get()) return false;
+  const int index = static_cast<int>(n) - 1;
+  compound.getChildList()[index].m_childMargin = last.shape->getMargin();
+  compound.updateChildTransform(index, last.pose, true);
+  compound.MarkChanged();
+  return true;
 }
 
 void BulletScene::ApplyMaterial(BodyState& b) {

@@ -101,6 +101,7 @@ class BulletScene {
   void TakeOverColliders(BodyState& b);
   void ReleaseColliders(BodyState& b);
   void RebuildShape(BodyState& b);
+  bool RefitShape(BodyState& b);
   void ApplyMaterial(BodyState& b);
   void Teleport(BodyState& b, const btTransform& pose);
   void SyncBodies(bool beforeStep);

@@ -35,6 +35,9 @@ struct ColliderState {
   std::uint64_t version = 0;  // the collider Transform's version at the last sync
   bool dirty = false;         // a property changed since the last sync
   bool inWorld = false;       // own object added to the Bullet world
+  // A part's shape resized in place / its pose moved since its body's shape was last built.
+  bool resized = false;
+  bool moved = false;
 
   bool isPart() const { return owner && !trigger; }
 };

@@ -36,20 +36,6 @@ void Guarded(Kind kind, const Component& where, Call&& call) {
   }
 }
 
-void AddListeners(GameObject& object, std::vector<Handle<Component>>& out) {
-  for (Component* c : object.GetComponents<Component>())
-    if (dynamic_cast<PhysicsListener*>(c)) out.emplace_back(c);
-}
-
-// The collider's own object, then its body's object when that is another one.
-std::vector<Handle<Component>> ListenersOf(Collider& self) {
-  std::vector<Handle<Component>> out;
-  AddListeners(self.gameObject(), out);
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-    AddListeners(body->gameObject(), out);
-  return out;
-}
-
 Collision CollisionFor(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
   Collision c;
   c.collider = &other;
@@ -78,11 +64,29 @@ void Raise(Collider& self, Kind kind, Collider& other, const Collision& collisio
   }
 }
 
-void Send(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
+}  // namespace
+
+void EventDelivery::AddListeners(GameObject& object) {
+  components_.clear();
+  object.GetComponents<Component>(components_);
+  for (Component* c : components_)
+    if (dynamic_cast<PhysicsListener*>(c)) listeners_.emplace_back(c);
+}
+
+// The collider's own object, then its body's object when that is another one.
+void EventDelivery::GatherListeners(Collider& self) {
+  listeners_.clear();
+  AddListeners(self.gameObject());
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+    AddListeners(body->gameObject());
+}
+
+void EventDelivery::Send(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
   Handle<Collider> selfAlive(self), otherAlive(other);
   const bool touch = e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit;
   const Collision collision = touch ? CollisionFor(self, other, e, selfIsLow) : Collision{};
-  for (const Handle<Component>& h : ListenersOf(self)) {
+  GatherListeners(self);
+  for (const Handle<Component>& h : listeners_) {
     Component* c = h.Get();
     if (!c || !c->isActiveAndEnabled() || !otherAlive) continue;
     Guarded(e.kind, *c, [&] { Tell(*dynamic_cast<PhysicsListener*>(c), e.kind, other, collision); });
@@ -90,9 +94,7 @@ void Send(Collider& self, Collider& other, const PairEvent& e, bool selfIsLow) {
   if (selfAlive && otherAlive) Guarded(e.kind, self, [&] { Raise(self, e.kind, other, collision); });
 }
 
-}  // namespace
-
-void DeliverEvents(const std::vector<PairEvent>& events, const BulletScene& scene) {
+void EventDelivery::Deliver(const std::vector<PairEvent>& events, const BulletScene& scene) {
   for (const PairEvent& e : events) {
     Collider* low = scene.FindLive(e.low);
     Collider* high = scene.FindLive(e.high);
@@ -104,6 +106,7 @@ void DeliverEvents(const std::vector<PairEvent>& events, const BulletScene& scen
     Send(first, second, e, !highFirst);
     if (firstAlive && secondAlive) Send(second, first, e, highFirst);
   }
+  listeners_.clear();  // no life tokens held between steps
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -59,33 +61,70 @@ ShapeDims MeasureShape(const ColliderGeometry& g, Vector3 scale) {
   return d;
 }
 
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeDims& d) {
-  std::unique_ptr<btCollisionShape> shape;
+namespace {
+
+// Makes the Bullet shape of `d` on the stack and hands it to `use`: the one place that picks
+// the class, its size and its margin, for new shapes and shapes resized in place alike.
+template <typename Use>
+auto WithShape(const ShapeDims& d, Use&& use) {
   switch (d.kind) {
-    case ColliderGeometry::Kind::Box:
-      shape = std::make_unique<btBoxShape>(ToBt(d.half));
-      FitMargin(*shape, std::min({d.half.x, d.half.y, d.half.z}));
-      break;
-    case ColliderGeometry::Kind::Sphere:
-      shape = std::make_unique<btSphereShape>(d.radius);
-      break;
+    case ColliderGeometry::Kind::Sphere: {
+      btSphereShape s(d.radius);
+      return use(s);
+    }
     case ColliderGeometry::Kind::Capsule: {
-      float cylinder = 2.0f * (d.halfHeight - d.radius);  // Bullet's height leaves the caps out
-      if (d.axis == 0) shape = std::make_unique<btCapsuleShapeX>(d.radius, cylinder);
-      else if (d.axis == 2) shape = std::make_unique<btCapsuleShapeZ>(d.radius, cylinder);
-      else shape = std::make_unique<btCapsuleShape>(d.radius, cylinder);
-      break;
+      const float cylinder = 2.0f * (d.halfHeight - d.radius);  // Bullet's height leaves the caps out
+      if (d.axis == 0) {
+        btCapsuleShapeX s(d.radius, cylinder);
+        return use(s);
+      }
+      if (d.axis == 2) {
+        btCapsuleShapeZ s(d.radius, cylinder);
+        return use(s);
+      }
+      btCapsuleShape s(d.radius, cylinder);
+      return use(s);
     }
     case ColliderGeometry::Kind::Cylinder: {
-      btVector3 half = AxisHalf(d.axis, d.halfHeight, d.radius);
-      if (d.axis == 0) shape = std::make_unique<btCylinderShapeX>(half);
-      else if (d.axis == 2) shape = std::make_unique<btCylinderShapeZ>(half);
-      else shape = std::make_unique<btCylinderShape>(half);
-      FitMargin(*shape, std::min(d.halfHeight, d.radius));
-      break;
+      const btVector3 half = AxisHalf(d.axis, d.halfHeight, d.radius);
+      const float thinnest = std::min(d.halfHeight, d.radius);
+      if (d.axis == 0) {
+        btCylinderShapeX s(half);
+        FitMargin(s, thinnest);
+        return use(s);
+      }
+      if (d.axis == 2) {
+        btCylinderShapeZ s(half);
+        FitMargin(s, thinnest);
+        return use(s);
+      }
+      btCylinderShape s(half);
+      FitMargin(s, thinnest);
+      return use(s);
     }
+    case ColliderGeometry::Kind::Box:
+      break;
   }
-  return shape;
+  btBoxShape s(ToBt(d.half));
+  FitMargin(s, std::min({d.half.x, d.half.y, d.half.z}));
+  return use(s);
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDims& d) {
+  return WithShape(d, [](auto& made) -> std::unique_ptr<btCollisionShape> {
+    return std::make_unique<std::remove_cvref_t<decltype(made)>>(made);
+  });
+}
+
+bool ResizeShape(btCollisionShape& shape, const ShapeDims& d) {
+  return WithShape(d, [&shape](auto& made) {
+    using Shape = std::remove_cvref_t<decltype(made)>;
+    if (typeid(shape) != typeid(Shape)) return false;
+    static_cast<Shape&>(shape) = made;  // every field as a new shape would have them
+    return true;
+  });
 }
 
 Bounds WorldBounds(const ShapeDims& d, const btTransform& pose) {

@@ -26,6 +26,9 @@ struct ShapeDims {
 ShapeDims MeasureShape(const ColliderGeometry& geometry, Vector3 scale);
 /// A new Bullet shape of those dimensions, centred on its origin.
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeDims& dims);
+/// Gives `shape` the dimensions `dims`, exactly as BuildShape would make it, when it is of the
+/// class those dimensions need (same kind and axis); false, and `shape` untouched, otherwise.
+bool ResizeShape(btCollisionShape& shape, const ShapeDims& dims);
 /// The exact world box around the shape placed at `pose`.
 Bounds WorldBounds(const ShapeDims& dims, const btTransform& pose);
 
