@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ class SessionReport {
 
   /// The game session is there (its scene has loaded): joins its events. Once.
   void AttachSession(Game::Level::GameController& session, Game::Settings::LevelReward& levelReward);
-  /// After `levels` level ends, a new level no longer starts the report over (default 1).
+  /// After `levels` level ends, a new level no longer starts the report over (unset: never).
   void SetLevels(int levels) { levels_ = levels; }
 
   /// After every frame: what changed about the character and the HUD, and whether a new level
@@ -86,7 +87,7 @@ class SessionReport {
   bool ended_ = false;
   double endedAt_ = 0.0;
   int ends_ = 0;
-  int levels_ = 1;
+  int levels_ = std::numeric_limits<int>::max();
   bool leftLastEnd_ = false;
 };
 

@@ -38,7 +38,6 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   {
     auto& input = runtime.Module<Engine::InputSystem>();
     GameRun run(runtime, o.assetsRoot, o.level);
-    run.sessionReport().SetLevels(o.levels);
     WindowLifecycle lifecycle(window, input, o.record);
     ReplayAppState appState(o.replay ? o.replay->appState : std::vector<Engine::AppStateEvent>{});
     auto inputLeft = [&] { return o.replay && ReplayAppState::InputLeft(*o.replay, input.frame()); };
@@ -46,6 +45,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     driver.SetTargetFrameRate(o.frameRate);
     driver.SetFixedFrameTime(kFrameTime);
     RunScript script(o, driver);
+    if (script.scripted()) run.sessionReport().SetLevels(o.levels);  // a person plays on and on
 
     auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
     while (!window.quitRequested() && !stopped()) {

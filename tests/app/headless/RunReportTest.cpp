@@ -44,9 +44,14 @@ struct RunFixture : ::testing::Test {
 TEST_F(RunFixture, TheReportFollowsTheScenesAndTheWalletToTheFinalBalance) {
   const nlohmann::json report = Play();
   ASSERT_EQ(report["result"], "victory");
-  const auto scenes = Events(report, "scene");
-  ASSERT_FALSE(scenes.empty());
-  EXPECT_EQ(scenes.front(), (nlohmann::json{{"load", "Game"}}));
+  std::vector<std::string> loads;
+  for (const auto& scene : Events(report, "scene"))
+    if (scene.contains("load")) loads.push_back(scene["load"]);
+  EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Loading", "Game", "Ui"}));
+  EXPECT_EQ(Events(report, "windows").front(), nlohmann::json::array({"MainScreen"}));
+  EXPECT_EQ(report["events"].back()["event"], "save") << "the shutdown save, last";
+  EXPECT_EQ(Events(report, "save").size(), 1u) << "no focus loss: only the shutdown saves";
+  EXPECT_EQ(Events(report, "hud").back(), "70") << "the counter follows the wallet";
   // From an empty wallet, every change adds up to the balance the report ends with.
   double sum = 0.0, balance = 0.0;
   const auto wallet = Events(report, "wallet");
