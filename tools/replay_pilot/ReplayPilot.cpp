@@ -1,5 +1,7 @@
-// Plays a level by a route (see RouteFile.h) and writes what the finger did as a replay file;
-// then plays that replay back headless to check that it gives the very same run.
+// Plays a run by a route (see RouteFile.h: one level, or steps of levels, button presses and
+// focus changes) and writes what the finger and the application did as a replay file; then
+// plays that replay back headless to check that it gives the very same run. The result printed
+// is the last level's.
 //
 //   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE]
 //
@@ -47,6 +49,7 @@ App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route
   run.assetsRoot = assets;
   run.level = route.level - 1;
   run.quitAfter = route.quitAfter;
+  run.levels = route.levels();
   return App::RunHeadless(run);
 }
 
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
     long frame = 0;
     App::HeadlessOptions piloted;
     piloted.pointer = pilot;
+    piloted.inputLeft = [&] { return pilot->stepsLeft(); };
+    piloted.beforeFrame = [&](long next) { pilot->BeforeFrame(next); };
     piloted.afterFrame = [&](Game::Levels::LevelController* level) {
       auto* player = level ? level->playerController() : nullptr;
       auto* view = player ? player->View() : nullptr;
@@ -123,7 +128,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dataDir);
 
     const nlohmann::json report = nlohmann::json::parse(second.reportJson);
-    std::printf("%s: level %d %s, multiplier %s, wallet %s, %s s\n", argv[2], route.level,
+    std::printf("%s: level %d %s, multiplier %s, wallet %s, %s s\n", argv[2], report["level"].get<int>() + 1,
                 report["result"].get<std::string>().c_str(), report["multiplier"].dump().c_str(),
                 report["wallet"].dump().c_str(), report["gameTime"].dump().c_str());
     if (first.reportJson != second.reportJson) {

@@ -43,6 +43,12 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.level = n;
          return std::string();
        }},
+      {"--levels", [](const std::string& v, CommandLine& o) {
+         int n = 0;
+         if (!ParseInt(v, n) || n < 1) return std::string("needs a number of levels (1 or more)");
+         o.levels = n;
+         return std::string();
+       }},
       {"--replay", [](const std::string& v, CommandLine& o) {
          o.replayFile = v;
          return v.empty() ? std::string("needs a file") : std::string();
@@ -124,6 +130,8 @@ std::string UsageText() {
          "  --replay FILE            play the pointer input recorded in FILE\n"
          "  --record FILE            record the pointer input into FILE\n"
          "  --report FILE|-          write a JSON report of the run (- for standard output)\n"
+         "  --levels K               stop after K level ends and what follows the last (its\n"
+         "                           window's button pressed, or nothing left to press; default 1)\n"
          "  --quit-after SECONDS     stop after this much game time\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"

@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> recordFile;
   std::optional<std::string> reportFile;  // "-" is standard output
   std::optional<double> quitAfter;
+  int levels = 1;  // level ends to play before the run stops
   std::vector<ScreenshotRequest> screenshots;
   int windowWidth = 540;
   int windowHeight = 960;

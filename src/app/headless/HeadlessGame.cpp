@@ -39,7 +39,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
     Engine::Log::Info("app", text.str());
   }
+  appState_ = std::make_unique<ReplayAppState>(replay.appState);
   run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level);
+  run_->sessionReport().SetLevels(options.levels);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -50,14 +52,23 @@ HeadlessGame::~HeadlessGame() {
   runtime_.reset();
 }
 
+bool HeadlessGame::InputLeft() const {
+  if (options_.pointer) return options_.inputLeft && options_.inputLeft();
+  if (!options_.replay) return false;
+  return ReplayAppState::InputLeft(*options_.replay, runtime_->Module<Engine::InputSystem>().frame());
+}
+
 bool HeadlessGame::Over() const {
   if (options_.stopRequested && options_.stopRequested()) return true;
-  return run_->ended() || Engine::Time::time() + kFrameTime / 2 >= limit_;
+  return run_->sessionReport().PlayedAll(InputLeft()) || Engine::Time::time() + kFrameTime / 2 >= limit_;
 }
 
 bool HeadlessGame::Step() {
   Engine::Runtime::Scope current(*runtime_);
   if (Over()) return false;
+  const long frame = runtime_->Module<Engine::InputSystem>().frame();
+  if (options_.beforeFrame) options_.beforeFrame(frame);
+  appState_->BeforeFrame(frame);
   runtime_->loop().Frame(kFrameTime);
   run_->Poll();
   if (options_.afterFrame) options_.afterFrame(run_->levelController());
@@ -66,7 +77,7 @@ bool HeadlessGame::Step() {
 
 HeadlessResult HeadlessGame::Finish() {
   Engine::Runtime::Scope current(*runtime_);
-  const bool ended = run_->ended();
+  const bool ended = run_->sessionReport().ends() >= options_.levels;
   std::string report = run_->Finish();
   return {std::move(report), ended, run_->lastSaveFailed()};
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/run/ReplayAppState.h"
 #include "app/run/RunOptions.h"
 #include "engine/input/IPointerSource.h"
 
@@ -17,17 +19,24 @@ class GameRun;
 struct HeadlessOptions : RunOptions {
   /// Drives the pointer instead of the replay (a tool that plays a level by rule).
   std::shared_ptr<Engine::IPointerSource> pointer;
+  /// With `pointer`: whether it will still press or release (unset: it will not, so the run
+  /// stops at its last level's end).
+  std::function<bool()> inputLeft;
+  /// Called before each frame with the frame the input system polls next, the runtime current
+  /// (a tool passes focus changes to the application there, as a replay's are passed).
+  std::function<void(long frame)> beforeFrame;
 };
 
 struct HeadlessResult {
   std::string reportJson;
-  bool finished = false;  // the level ended (victory or loss) before the time limit
+  bool finished = false;  // the run's levels ended (victories or losses) before the time limit
   bool saveFailed = false;  // the shutdown save left a record unwritten (the log says why)
 };
 
 /// The game without a window, at a fixed 60 frames per second on a simulated clock, on an
 /// engine runtime of its own: the project context and the game scene load from their files, the
-/// saved level is built and the replay's pointer (or the options' pointer) drives it. The caller
+/// saved level is built and the replay's pointer (or the options' pointer) drives it; the
+/// replay's focus and pause changes reach the application before their frames. The caller
 /// steps it frame by frame until it is over; the same options always give the same report.
 /// Designer-data faults are raised as Engine::DataError. Each call makes the game's runtime
 /// current while it runs, so several games may be stepped in turn on one thread.
@@ -38,8 +47,8 @@ class HeadlessGame {
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  /// Plays one frame unless the run is over: the level ended, the time limit is reached, or a
-  /// stop was requested.
+  /// Plays one frame unless the run is over: its levels were played (RunOptions::levels), the
+  /// time limit is reached, or a stop was requested.
   /// Returns whether a frame was played.
   bool Step();
   /// Shuts down as a quit does (every registered record is saved) and returns the report. Once.
@@ -47,10 +56,12 @@ class HeadlessGame {
 
  private:
   bool Over() const;
+  bool InputLeft() const;
 
   HeadlessOptions options_;
   std::unique_ptr<Engine::Runtime> runtime_;
   std::unique_ptr<GameRun> run_;
+  std::unique_ptr<ReplayAppState> appState_;
   double limit_;
 };
 

@@ -41,6 +41,7 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   run.assetsRoot = assets;
   run.level = options.level;
   run.quitAfter = options.quitAfter;
+  run.levels = options.levels;
   run.stopRequested = [] { return StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (!options.replayFile) return true;

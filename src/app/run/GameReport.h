@@ -7,10 +7,20 @@
 
 namespace App {
 
-/// What a run tells about the level it played, as a JSON object:
+/// What a run tells, as a JSON object:
 /// {"level", "result" ("victory" | "loss" | "running"), "coinsCount" (null while running),
 ///  "multiplier", "wallet", "gameTime", "frames", "events": [{"t", "event", "value"}...]},
-/// and last "playerX" (the runner's last sideways position) when a run asks for it.
+/// and last "playerX" (the runner's last sideways position) when a run asks for it. The
+/// per-level members (level, result, coinsCount, multiplier) describe the last level the run
+/// played (with --levels K, the K-th to end); "events" covers the whole run. Its events:
+///   "scene"    {"load": name} after a scene has loaded, {"unload": name} before one goes
+///   "windows"  the window stack after every open and close, bottom first, each controller by
+///              its class name without "WindowController": ["MainScreen"], ["Victory"], []
+///   "hud"      the HUD counter's text, when it changed since the last frame
+///   "wallet"   {"change", "balance"} after every change of the wallet, in the reward's currency
+///   "save"     true after a save that wrote every record, false when one was left unwritten
+///   "OnStartLevel", "OnVictoryLevel", "OnLoseLevel" (null), "scales" (the coins counted),
+///   "level" (the index of a level built after an end), "state" and "stick" (the character)
 /// Times are rounded to the microsecond so reports compare byte for byte.
 class GameReport {
  public:

@@ -68,7 +68,7 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   saves_ = project_->ResolveShared<QuorlinCommon::SaveSystem::DataContainer>();
   auto& progress = project_->Resolve<LevelProgressDataDecorator>();
   if (level) SetLevelNumber(progress, *level);
-  early_.level = progress.LevelNumber();
+  report_ = std::make_unique<SessionReport>(runtime.scenes(), assets_.loader(), *project_, progress.LevelNumber());
   levelNumberId_ = progress.SubscribeLevelNumberUpdate([this] { levelChanged_ = true; });
 
   loadedId_ = runtime.scenes().OnSceneLoaded.Join([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
@@ -90,14 +90,7 @@ void GameRun::OnSceneLoaded(Engine::Scene& scene) {
   if (session_ || scene.name() != kGameScene) return;
   Engine::Di::Container& container = assets_.loader().ContextOf(scene)->GetContainer();
   session_ = &container.Resolve<Game::Level::GameController>();
-  report_ = std::make_unique<SessionReport>(*session_, container.Resolve<Game::Settings::LevelReward>(),
-                                            session_->levelIndex());
-  // Restart rebuilds the level and then says so; continue moves the saved number first, so the
-  // next level is looked for after the frame.
-  session_->OnRestartLevel.Join([this] {
-    levelChanged_ = false;
-    report_->StartLevel(session_->levelIndex());
-  });
+  report_->AttachSession(*session_, container.Resolve<Game::Settings::LevelReward>());
   levelChanged_ = false;
   OnSessionReady(*session_);
 }
@@ -115,8 +108,8 @@ Engine::Di::Container* GameRun::sceneContainer(const std::string& name) const {
 }
 
 void GameRun::Poll() {
-  if (!report_) return;
-  if (levelChanged_ && report_->ended()) report_->StartLevel(session_->levelIndex());
+  // Continue moves the saved number, then builds the next level: the report looks after the frame.
+  if (levelChanged_) report_->LevelRebuilt();
   levelChanged_ = false;
   report_->Poll();
 }
@@ -125,8 +118,6 @@ bool GameRun::Save() { return saves_->Save(); }
 
 bool GameRun::lastSaveFailed() const { return finished_ ? lastSaveFailed_ : saves_->LastSaveFailed(); }
 
-const GameReport& GameRun::report() const { return report_ ? report_->report() : early_; }
-
 // The UI scene sees the game scene's bindings, so it goes first.
 void GameRun::UnloadScenes() {
   for (const char* name : {kUiScene, kGameScene, kLoadingScene, kSplashScene})
@@ -134,15 +125,11 @@ void GameRun::UnloadScenes() {
 }
 
 std::string GameRun::Finish(bool withPlayerX) {
-  std::string report;
-  if (report_) {
+  double wallet = 0.0;  // before the game scene came the report shows none
+  if (report_->hasSession()) {
     auto& levelReward = project_->Resolve<Game::Settings::LevelReward>();
-    auto& profile = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>();
-    report = report_->Close(profile.GetCurrencyCount(levelReward.RewardData.ItemId), withPlayerX);
-  } else {
-    early_.gameTime = Engine::Time::time();
-    early_.frames = Engine::Time::frameCount();
-    report = early_.ToJson();
+    wallet = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>().GetCurrencyCount(
+        levelReward.RewardData.ItemId);
   }
   finished_ = true;
   UnloadScenes();
@@ -151,7 +138,7 @@ std::string GameRun::Finish(bool withPlayerX) {
   // project context ends. It never raises for the disk, so the report is returned all the same.
   assets_.loader().project()->Dispose();
   lastSaveFailed_ = saves_->LastSaveFailed();
-  return report;
+  return report_->Close(wallet, withPlayerX);  // after the shutdown save, which it reports
 }
 
 }  // namespace App

@@ -53,12 +53,12 @@ class GameRun {
   /// After every frame: reports what changed about the character, and a new level on the track.
   void Poll();
   /// True from the level's victory or loss until the next level (or the same one again) is built.
-  bool ended() const { return report_ && report_->ended(); }
+  bool ended() const { return report_->ended(); }
   /// Game time of the last victory or loss.
-  double endedAt() const { return report_ ? report_->endedAt() : 0.0; }
-  /// Fills in the report's final members (with "playerX" when `withPlayerX`), unloads the UI
-  /// and game scenes and ends the project context, whose application controller saves every
-  /// record as the application does when it quits; returns the report. A failed save is logged
+  double endedAt() const { return report_->endedAt(); }
+  /// Unloads the UI and game scenes and ends the project context, whose application controller
+  /// saves every record as the application does when it quits, then fills in the report's final
+  /// members (with "playerX" when `withPlayerX`; its events end with that save) and returns it. A failed save is logged
   /// by the save system (lastSaveFailed) and the report is returned all the same. Before the
   /// game scene came the report holds only the saved level and the time.
   /// Once; nothing else may be called after it.
@@ -77,7 +77,10 @@ class GameRun {
   bool Save();
   /// True when the last save (after Finish: the shutdown save) left a record unwritten.
   bool lastSaveFailed() const;
-  const GameReport& report() const;
+  const GameReport& report() const { return report_->report(); }
+  /// The report's side of the run (the front ends ask it how many levels ended).
+  SessionReport& sessionReport() { return *report_; }
+  const SessionReport& sessionReport() const { return *report_; }
 
  private:
   void OnSceneLoaded(Engine::Scene& scene);
@@ -92,7 +95,6 @@ class GameRun {
   Engine::EventId levelNumberId_ = 0;
   Game::Level::GameController* session_ = nullptr;
   std::unique_ptr<SessionReport> report_;
-  GameReport early_;           // the report of a run that ends before the game scene
   bool levelChanged_ = false;  // the saved level number moved: continue builds the next level
   bool lastSaveFailed_ = false;
   bool finished_ = false;

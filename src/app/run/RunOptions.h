@@ -23,6 +23,9 @@ struct RunOptions {
   std::optional<Engine::ReplayFile> replay;  // the pointer input (without one: see the run's kind)
   std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
   std::filesystem::path dataDir;             // the saves' folder (empty: the default one)
+  /// Level ends to play: the run stops after this many, once what follows the last is over
+  /// (its end window's button pressed, or nothing left to press), or at the time limit.
+  int levels = 1;
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
   /// Asked between frames: true ends the run through the normal shutdown (a signal came).

@@ -9,31 +9,44 @@
 
 namespace App {
 
-SessionReport::SessionReport(Game::Level::GameController& session, Game::Settings::LevelReward& levelReward,
-                             int level)
-    : session_(session), levelReward_(levelReward) {
-  report_.level = level;
-  session_.OnStartLevel.Join([this] { report_.Add(Engine::Time::time(), "OnStartLevel"); });
-  session_.OnVictoryLevel.Join([this] {
+SessionReport::SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project,
+                             int savedLevel)
+    : flow_(report_, scenes, loader, project) {
+  report_.level = savedLevel;
+}
+
+void SessionReport::AttachSession(Game::Level::GameController& session, Game::Settings::LevelReward& levelReward) {
+  session_ = &session;
+  levelReward_ = &levelReward;
+  report_.level = session.levelIndex();
+  session.OnStartLevel.Join([this] { report_.Add(Engine::Time::time(), "OnStartLevel"); });
+  session.OnVictoryLevel.Join([this] {
     End("OnVictoryLevel", "victory");
-    report_.coinsCount = levelReward_.RewardData.Count;
+    report_.coinsCount = levelReward_->RewardData.Count;
   });
-  session_.OnLoseLevel.Join([this] { End("OnLoseLevel", "loss"); });
+  session.OnLoseLevel.Join([this] { End("OnLoseLevel", "loss"); });
+  // A restart may build the new level where the old one was: the address alone cannot tell.
+  session.OnRestartLevel.Join([this] { rebuilt_ = true; });
   WatchLevel();
   watch_.Poll(levelController());
 }
 
-Game::Levels::LevelController* SessionReport::levelController() const { return session_.levelController(); }
+Game::Levels::LevelController* SessionReport::levelController() const {
+  return session_ ? session_->levelController() : nullptr;
+}
 
 void SessionReport::End(const char* event, const char* result) {
   report_.Add(Engine::Time::time(), event);
   report_.result = result;
   ended_ = true;
   endedAt_ = Engine::Time::time();
+  ++ends_;
 }
 
 void SessionReport::WatchLevel() {
   auto* controller = levelController();
+  watched_ = controller;
+  rebuilt_ = false;
   if (!controller) return;
   controller->OnFail.Join([this](Game::Level::LevelFinishData data) {
     if (!report_.coinsCount) report_.coinsCount = data.CoinsCount;
@@ -43,7 +56,22 @@ void SessionReport::WatchLevel() {
       scales->OnEnd.Join([this, scales] { report_.Add(Engine::Time::time(), "scales", scales->CoinsCount()); });
 }
 
-void SessionReport::Poll() { watch_.Poll(levelController()); }
+void SessionReport::LevelBuilt() {
+  if (ends_ >= levels_) {
+    // The run has played its levels: the report keeps the last one; the new one is not watched.
+    leftLastEnd_ = true;
+    watched_ = levelController();
+    rebuilt_ = false;
+    return;
+  }
+  StartLevel(session_->levelIndex());
+}
+
+void SessionReport::Poll() {
+  if (session_ && (rebuilt_ || levelController() != watched_) && !leftLastEnd_) LevelBuilt();
+  if (!leftLastEnd_) watch_.Poll(levelController());
+  flow_.Poll();
+}
 
 void SessionReport::StartLevel(int levelIndex) {
   ended_ = false;
@@ -56,7 +84,7 @@ void SessionReport::StartLevel(int levelIndex) {
 }
 
 std::string SessionReport::Close(double wallet, bool withPlayerX) {
-  report_.multiplier = levelReward_.Multiplier;
+  if (levelReward_) report_.multiplier = levelReward_->Multiplier;
   report_.wallet = wallet;
   report_.gameTime = Engine::Time::time();
   report_.frames = Engine::Time::frameCount();

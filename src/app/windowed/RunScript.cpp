@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/run/GameRun.h"
+#include "app/run/SessionReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/window/FrameDriver.h"
@@ -40,8 +41,9 @@ RunScript::RunScript(const WindowedOptions& options, Engine::FrameDriver& driver
   }
 }
 
-bool RunScript::Done(const GameRun& run) const {
-  return scripted_ && !shotPending() && (run.ended() || Engine::Time::time() + kFrameTime / 2 >= limit_);
+bool RunScript::Done(const GameRun& run, bool inputLeft) const {
+  return scripted_ && !shotPending() &&
+         (run.sessionReport().PlayedAll(inputLeft) || Engine::Time::time() + kFrameTime / 2 >= limit_);
 }
 
 void RunScript::FrameStarting() { dueBy_ = Engine::Time::unscaledTime() + kFrameTime; }

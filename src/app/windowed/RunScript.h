@@ -13,7 +13,7 @@ namespace App {
 class GameRun;
 
 /// When a window run stops. A scripted run (a replay, --quit-after or screenshots) stops when its
-/// level ends, at its time limit, or once its last screenshot is taken when it has no other
+/// levels have been played (RunOptions::levels), at its time limit, or once its last screenshot is taken when it has no other
 /// limit; an unscripted one (a person playing) runs until the window closes.
 class RunScript {
  public:
@@ -23,8 +23,9 @@ class RunScript {
   bool scripted() const { return scripted_; }
   /// The screenshots dropped because the run stops before they are due.
   const std::vector<std::string>& dropped() const { return dropped_; }
-  /// True when a scripted run has nothing more to do.
-  bool Done(const GameRun& run) const;
+  /// True when a scripted run has nothing more to do: its levels played (`inputLeft`: the
+  /// replay still has something to press), or its time limit reached, and no shot pending.
+  bool Done(const GameRun& run, bool inputLeft) const;
   /// Before each frame is stepped: the driver takes a shot from the first frame that ends at or
   /// after its time.
   void FrameStarting();

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "app/run/GameRun.h"
+#include "app/run/ReplayAppState.h"
+#include "app/run/SessionReport.h"
 #include "app/windowed/GameWindow.h"
 #include "app/windowed/RunScript.h"
 #include "app/windowed/WindowLifecycle.h"
@@ -31,13 +34,18 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Window& window = gameWindow.window();
 
   WindowedResult result;
+  std::vector<Engine::AppStateEvent> recordedAppState;
   {
+    auto& input = runtime.Module<Engine::InputSystem>();
     GameRun run(runtime, o.assetsRoot, o.level);
-    WindowLifecycle lifecycle(window, run);
+    WindowLifecycle lifecycle(window, input, o.record);
+    ReplayAppState appState(o.replay ? o.replay->appState : std::vector<Engine::AppStateEvent>{});
+    auto inputLeft = [&] { return o.replay && ReplayAppState::InputLeft(*o.replay, input.frame()); };
     Engine::FrameDriver driver(runtime, window);
     driver.SetTargetFrameRate(o.frameRate);
     driver.SetFixedFrameTime(kFrameTime);
     RunScript script(o, driver);
+    if (script.scripted()) run.sessionReport().SetLevels(o.levels);  // a person plays on and on
 
     auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
     while (!window.quitRequested() && !stopped()) {
@@ -46,21 +54,26 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
         std::this_thread::sleep_for(kPausedPoll);
         continue;
       }
-      if (script.Done(run)) break;
+      if (script.Done(run, inputLeft())) break;
       script.FrameStarting();
+      appState.BeforeFrame(input.frame());
       driver.Step();
       run.Poll();
       if (o.afterFrame) o.afterFrame(run.levelController());
     }
-    result.finished = script.scripted() && run.ended();
+    result.finished = script.scripted() && run.sessionReport().ends() >= o.levels;
     result.frames = driver.frames();
     result.reportJson = run.Finish(true);
     result.saveFailed = run.lastSaveFailed();
     result.unwrittenScreenshots = script.dropped();
+    recordedAppState = lifecycle.recorded();
   }
   const auto& failed = runtime.Module<Engine::RenderSystem>().failedScreenshots();
   result.unwrittenScreenshots.insert(result.unwrittenScreenshots.end(), failed.begin(), failed.end());
-  if (const auto* recorder = runtime.Module<Engine::InputSystem>().recorder()) result.recorded = recorder->replay();
+  if (const auto* recorder = runtime.Module<Engine::InputSystem>().recorder()) {
+    result.recorded = recorder->replay();
+    result.recorded->appState = std::move(recordedAppState);
+  }
   result.videoDriver = window.videoDriver();
   return result;
 }

@@ -20,7 +20,7 @@ struct WindowedOptions : RunOptions {
 
 struct WindowedResult {
   std::string reportJson;  // as a headless run's, with "playerX" last
-  bool finished = false;   // a scripted run's level ended before its time limit
+  bool finished = false;   // a scripted run's levels ended before its time limit
   std::optional<Engine::ReplayFile> recorded;
   long frames = 0;
   std::string videoDriver;  // "x11", "offscreen", ...
@@ -34,19 +34,16 @@ class NoWindowError : public Engine::Error {
   using Engine::Error::Error;
 };
 
-/// Plays the game in a window: the same composition as a headless run (project context, game
-/// scene, saved level) drawn with OpenGL, each frame stepping the game by 1/60 s and paced to the
-/// frame rate, so a recorded pointer replays headless to the same run. The pointer is the mouse
-/// and touches, or the replay. A scripted run (a replay, a time limit or screenshots) stops when
-/// its level ends, at its time limit, or once its last screenshot is taken when it has no other
-/// limit; otherwise a finished level is followed by the same one after a loss and the next after
-/// a victory, until the window is closed. Losing focus or going to the background saves; a
-/// quit ends the run with the shutdown save. Screenshots may be taken without a display (SDL's
-/// offscreen driver). Raises NoWindowError when no window can be opened, Engine::DataError on
-/// designer-data faults.
+/// Plays the game in a window: the same flow as a headless run (splash, loading, game and UI
+/// scenes) drawn with OpenGL, each frame stepping the game by 1/60 s and paced to the frame
+/// rate, so a recorded pointer replays headless to the same run. The pointer is the mouse and
+/// touches, or the replay. A scripted run (a replay, a time limit or screenshots) stops when its
+/// levels have been played (RunOptions::levels), at its time limit, or once its last screenshot
+/// is taken when it has no other limit; otherwise the windows' buttons go on from level to
+/// level until the window is closed. Focus and pause changes reach the application (its
+/// controller saves on a loss of focus) and are recorded with the pointer; a quit ends the run
+/// with the shutdown save. Screenshots may be taken without a display (SDL's offscreen driver).
+/// Raises NoWindowError when no window can be opened, Engine::DataError on designer-data faults.
 WindowedResult RunWindowed(const WindowedOptions& options);
-
-/// Game seconds a finished level stays on screen before the next one is built (unscripted runs).
-inline constexpr double kPlayOnDelay = 1.5;
 
 }  // namespace App

@@ -63,6 +63,7 @@ bool DataContainer::Save() {
     reportedCauses_.clear();
   }
   lastSaveFailed_ = !allWritten;
+  OnSaved(allWritten);
   return allWritten;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Event.h"
 #include "engine/platform/IFileSystem.h"
 #include "shared/save/SaveableBase.h"
 
@@ -71,6 +72,9 @@ class DataContainer {
   bool Save();
   /// True when the last Save() left a record unwritten.
   bool LastSaveFailed() const { return lastSaveFailed_; }
+  /// Diagnostics only (a run's report): raised after every Save() with its result (true when
+  /// every record was written). Nothing of the game joins it. Starts empty.
+  Engine::Event<bool> OnSaved;
 
   /// Reads every record again from its file, in registration order.
   void LoadAll();

@@ -21,6 +21,7 @@ void WindowsController::HideWindow() {
   IWindowController* top = openedWindows.back();
   openedWindows.pop_back();
   top->HideWindow();
+  OnStackChanged(openedWindows);
   if (!openedWindows.empty()) openedWindows.back()->ShowWindow();
 }
 
@@ -29,6 +30,7 @@ void WindowsController::HideModalWindow() {
   IWindowController* top = openedWindows.back();
   openedWindows.pop_back();
   top->HideWindow();
+  OnStackChanged(openedWindows);
 }
 
 }  // namespace UI::Windows

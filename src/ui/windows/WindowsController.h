@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/di/IDisposable.h"
 #include "ui/windows/IWindowController.h"
@@ -48,6 +49,10 @@ class WindowsController {
   /// The open windows, bottom first (tests and tools).
   const std::vector<IWindowController*>& OpenedWindows() const { return openedWindows; }
 
+  /// Diagnostics only (a run's report, tools): raised after every push and every pop with the
+  /// stack as it then stands. The windows themselves never join it. Starts empty.
+  Engine::Event<const std::vector<IWindowController*>&> OnStackChanged;
+
  private:
   template <typename T>
   void Show() {
@@ -60,6 +65,7 @@ class WindowsController {
     IWindowController& window = *found->second;
     window.ShowWindow();
     openedWindows.push_back(&window);
+    OnStackChanged(openedWindows);
   }
 
   WindowControllersFactory& windowControllersFactory;

@@ -7,7 +7,7 @@ using App::ParseCommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = ParseCommandLine({"--headless", "--level", "3", "--data-dir", "/tmp/d", "--replay", "in.json",
                              "--record", "out.json", "--report", "-", "--quit-after", "12.5", "--screenshot",
-                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose"});
+                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose", "--levels", "3"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -23,7 +23,9 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_TRUE(o.verbose);
+  EXPECT_EQ(o.levels, 3);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
+  EXPECT_EQ(ParseCommandLine({"--headless"}).options.levels, 1) << "one level unless told";
 }
 
 TEST(CommandLine, RefusesBadInputNamingTheFlag) {
@@ -36,6 +38,9 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--level"}, "--level needs a value"},
       {{"--level", "two"}, "--level needs a level number"},
       {{"--level", "-1"}, "--level"},
+      {{"--levels", "0"}, "--levels needs a number of levels (1 or more)"},
+      {{"--levels", "2.5"}, "--levels needs a number of levels"},
+      {{"--levels"}, "--levels needs a value"},
       {{"--quit-after", "nan"}, "--quit-after"},
       {{"--quit-after", "-3"}, "--quit-after"},
       {{"--screenshot", "3"}, "SECONDS:FILE"},

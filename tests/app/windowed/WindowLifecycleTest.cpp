@@ -1,34 +1,38 @@
-// The window's focus and pause events as the game takes them: saves, and a paused game.
+// The window's focus and pause events as the platform back end passes them to the application.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <fstream>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "WindowedTestSupport.h"
-#include "app/run/GameRun.h"
 #include "app/windowed/WindowLifecycle.h"
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ReplayPointerSource.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/Window.h"
 
 namespace {
 
 using namespace WindowedTest;
+using Engine::AppStateEvent;
+using Engine::AppStateKind;
 
-int SaveFiles(const fs::path& folder) {
-  int n = 0;
-  if (fs::exists(folder))
-    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().extension() == ".sav";
-  return n;
+void Push(Uint8 event, Engine::Window& window) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+  window.PumpEvents();
 }
 
-TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUntilTheWindowIsBack) {
+TEST(WindowLifecycle, PassesFocusAndPauseToTheApplicationLosingTheFocusOnTheWayToTheBackground) {
   ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
-  TempSaves saves("lifecycle");
   Engine::Runtime runtime;
-  Engine::PersistentDataPath::SetOverride(saves.path());
   Engine::Window window;
   Engine::WindowOptions small;
   small.width = 64;
@@ -39,49 +43,39 @@ TEST(WindowLifecycle, LosingFocusOrGoingToTheBackgroundSavesAndThePauseLastsUnti
     GTEST_SKIP() << "No window can be made here: " << e.what();
   }
   window.PumpEvents();  // whatever the window system says about a new window
-  App::GameRun run(runtime, kAssets, 0);
-  App::WindowLifecycle lifecycle(window, run);
-  const fs::path folder = saves.path() / "Saves";
-  ASSERT_GT(SaveFiles(folder), 0) << "registering the records writes their files";
+  auto& input = runtime.Module<Engine::InputSystem>();
+  input.SetSource(std::make_shared<Engine::ReplayPointerSource>(Engine::ReplayFile{}));  // frames counted
+  App::WindowLifecycle lifecycle(window, input, true);
+  std::vector<std::pair<AppStateKind, bool>> heard;
+  Engine::Application::focusChanged().Join([&](bool v) { heard.emplace_back(AppStateKind::Focus, v); });
+  Engine::Application::pauseChanged().Join([&](bool v) { heard.emplace_back(AppStateKind::Pause, v); });
 
   struct Case {
     Uint8 event;
-    bool saves;
+    std::vector<std::pair<AppStateKind, bool>> heard;
     bool paused;
   };
   const Case cases[] = {
-      {SDL_WINDOWEVENT_FOCUS_LOST, true, false},
-      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false},
-      {SDL_WINDOWEVENT_MINIMIZED, true, true},
-      {SDL_WINDOWEVENT_RESTORED, false, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, {{AppStateKind::Focus, false}}, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {{AppStateKind::Focus, true}}, false},
+      // Minimised with the focus: it is lost first, as on a phone sent to the background.
+      {SDL_WINDOWEVENT_MINIMIZED, {{AppStateKind::Focus, false}, {AppStateKind::Pause, true}}, true},
+      {SDL_WINDOWEVENT_FOCUS_LOST, {}, true},  // lost already
+      {SDL_WINDOWEVENT_RESTORED, {{AppStateKind::Pause, false}}, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {{AppStateKind::Focus, true}}, false},
   };
+  std::vector<AppStateEvent> expected;
+  long frame = 0;
   for (const Case& c : cases) {
-    fs::remove_all(folder);
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = c.event;
-    SDL_PushEvent(&e);
-    window.PumpEvents();
-    EXPECT_EQ(SaveFiles(folder) > 0, c.saves) << "window event " << int(c.event);
+    heard.clear();
+    Push(c.event, window);
+    EXPECT_EQ(heard, c.heard) << "window event " << int(c.event);
     EXPECT_EQ(lifecycle.paused(), c.paused) << "window event " << int(c.event);
+    for (const auto& [kind, value] : c.heard) expected.push_back({frame, kind, value});
+    runtime.loop().Frame(1.0 / 60.0);  // the recording names the frame polled next
+    frame = input.frame();
   }
-
-  // A file where the folder of the saves belongs: focus losses save in vain, and play goes on.
-  fs::remove_all(folder);
-  std::ofstream(folder) << "in the way";
-  Engine::LogCapture log;
-  for (int i = 0; i < 2; ++i) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&e);
-    EXPECT_NO_THROW(window.PumpEvents());
-    EXPECT_TRUE(run.lastSaveFailed());
-  }
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, folder.string() + "\" is a file, not a folder"));
-  run.Finish();
-  EXPECT_TRUE(run.lastSaveFailed()) << "the shutdown save failed as well";
+  EXPECT_EQ(lifecycle.recorded(), expected);
 }
 
 }  // namespace

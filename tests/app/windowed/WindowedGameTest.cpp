@@ -9,6 +9,12 @@
 #include <set>
 
 #include "WindowedTestSupport.h"
+#include <utility>
+#include <optional>
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Runtime.h"
 #include "app/headless/HeadlessGame.h"
 #include "app/windowed/WindowedGame.h"
 #include "engine/input/ReplayFile.h"
@@ -130,22 +136,43 @@ void PushMouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
-TEST(WindowRun, APersonsLostLevelIsBuiltAgainAndWaitsForAPress) {
+// The centre of an active object's rectangle in the UI scene, in the window's pixels (SDL's
+// origin is the top left), or nothing while it is not up.
+std::optional<std::pair<int, int>> ButtonInWindow(const std::string& name) {
+  Engine::Scene* ui = Engine::Runtime::Current().scenes().GetSceneByName("Ui");
+  if (!ui) return std::nullopt;
+  for (Engine::GameObject* root : ui->GetRootGameObjects())
+    for (auto* rect : root->GetComponentsInChildren<Engine::Ui::RectTransform>()) {
+      if (rect->gameObject().name() != name) continue;
+      const Engine::Vector2 c = rect->screenRect().center();
+      return std::make_pair(static_cast<int>(c.x), Engine::Screen::height() - static_cast<int>(c.y));
+    }
+  return std::nullopt;
+}
+
+TEST(WindowRun, APersonsLostLevelIsBuiltAgainByTheLoseWindowsRestartButton) {
   ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
   App::WindowedOptions options;
   options.level = 0;
-  long calls = 0;
+  long calls = 0, restartAt = -1;
   const Game::Levels::LevelController* first = nullptr;
   options.afterFrame = [&](Game::Levels::LevelController* level) {
     ++calls;
-    if (calls == 1) first = level;
-    // A press, then a fast drag to the right: the runner steers off the track, hangs from its
-    // stick a moment with no rail to hold it, and falls.
-    if (calls == 3) PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);
-    if (calls > 3 && calls < 40) PushMouse(SDL_MOUSEMOTION, 270 + 12 * static_cast<int>(calls - 3), 600);
-    if (calls == 40) PushMouse(SDL_MOUSEBUTTONUP, 540, 600);
+    if (!first) first = level;
+    // A press once the main screen is up, then a fast drag to the right: the runner steers off
+    // the track, hangs from its stick a moment with no rail to hold it, and falls.
+    if (calls == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);
+    if (calls > 20 && calls < 57) PushMouse(SDL_MOUSEMOTION, 270 + 12 * static_cast<int>(calls - 20), 600);
+    if (calls == 57) PushMouse(SDL_MOUSEBUTTONUP, 540, 600);
+    // The lose window's restart button, pressed like a person does.
+    if (restartAt < 0)
+      if (auto button = ButtonInWindow("RestartButton")) {
+        restartAt = calls;
+        PushMouse(SDL_MOUSEBUTTONDOWN, button->first, button->second);
+        PushMouse(SDL_MOUSEBUTTONUP, button->first, button->second);
+      }
     // A new level on the track, or far too long: close the window.
-    if ((level != first && calls > 1) || calls == 60 * 30) {
+    if ((first && level != first) || calls == 60 * 30) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
@@ -155,18 +182,23 @@ TEST(WindowRun, APersonsLostLevelIsBuiltAgainAndWaitsForAPress) {
   if (!windowed) return;
 
   auto report = nlohmann::json::parse(windowed->reportJson);
-  std::vector<std::string> story;
+  std::vector<std::string> story, windows;
   for (const auto& e : report["events"]) {
     std::string name = e["event"];
+    if (name == "windows" && !e["value"].empty()) windows.push_back(e["value"][0]);
     if (name == "state" || name == "level") name += ":" + e["value"].dump();
-    if (name != "stick" && (story.empty() || story.back() != name)) story.push_back(name);
+    const bool session = name != "stick" && name != "scene" && name != "save" && name != "wallet" &&
+                         name != "hud" && name != "windows";
+    if (session && (story.empty() || story.back() != name)) story.push_back(name);
   }
   std::vector<std::string> expected = {"state:\"Idle\"", "OnStartLevel", "state:\"Walk\"", "state:\"Slide\"",
                                        "state:\"FalingDeath\"",
                                        "OnLoseLevel", "level:0", "state:\"Idle\""};
   EXPECT_EQ(story, expected) << report["events"].dump();
+  EXPECT_EQ(windows, (std::vector<std::string>{"MainScreen", "GameScreen", "Lose", "MainScreen"}));
   EXPECT_EQ(report["level"], 0);
   EXPECT_EQ(report["result"], "running");  // the rebuilt level waits for a press
+  EXPECT_GT(restartAt, 57);
   EXPECT_LT(calls, 60 * 30);
 }
 

@@ -113,4 +113,13 @@ TEST(RouteFile, EveryRouteOfTheLevelsReads) {
   EXPECT_GE(read, 16);
 }
 
+TEST(RouteFile, StepsPlayLevelsEachFollowedByTheButtonOfItsEndWindow) {
+  EXPECT_THROW(Route::Parse(R"({"steps": [{"play": {}}, {"focus": 0}]})", "r.json"), Engine::DataError);
+  EXPECT_THROW(Route::Parse(R"({"steps": [{"press": "A"}]})", "r.json"), Engine::DataError);
+  const Route route = Route::Parse(
+      R"({"steps": [{"play": {}}, {"press": "A"}, {"wait": 5}, {"play": "level2.json"}, {"press": "B"}]})", "r.json");
+  EXPECT_EQ(route.levels(), 2);
+  EXPECT_EQ(route.steps[3].legFile, "level2.json");
+}
+
 }  // namespace
