@@ -33,8 +33,11 @@ struct AsyncState {
   bool observed = false;
   std::optional<Stored<T>> value;
   std::exception_ptr error;
-  // Each continuation goes to the dispatcher of the runtime that joined it.
-  std::vector<std::pair<std::weak_ptr<Dispatcher>, std::function<void()>>> continuations;
+  // Each continuation goes to the dispatcher of the runtime that joined it. A continuation is
+  // handed the state when it runs instead of holding it, so an operation that never finishes is
+  // freed with its last handle rather than kept alive by what waits for it.
+  using Continuation = std::function<void(const std::shared_ptr<AsyncState>&)>;
+  std::vector<std::pair<std::weak_ptr<Dispatcher>, Continuation>> continuations;
 
   ~AsyncState() {
     // A failure nobody looked at would vanish silently; say it happened.
@@ -49,15 +52,15 @@ struct AsyncState {
     }
   }
 
-  void Finish() {
-    std::vector<std::pair<std::weak_ptr<Dispatcher>, std::function<void()>>> run;
+  static void Finish(const std::shared_ptr<AsyncState>& state) {
+    std::vector<std::pair<std::weak_ptr<Dispatcher>, Continuation>> run;
     {
-      std::lock_guard lock(mutex);
-      run.swap(continuations);
+      std::lock_guard lock(state->mutex);
+      run.swap(state->continuations);
     }
     // Continuations always resume on the frame thread; a runtime that is gone runs none.
     for (auto& [dispatcher, c] : run)
-      if (auto alive = dispatcher.lock()) alive->Post(std::move(c));
+      if (auto alive = dispatcher.lock()) alive->Post([state, c = std::move(c)] { c(state); });
   }
 };
 
@@ -79,7 +82,7 @@ class AsyncSource {
       state_->value.emplace(std::forward<V>(v)...);
       state_->done = true;
     }
-    state_->Finish();
+    detail::AsyncState<T>::Finish(state_);
   }
 
   void Fail(std::exception_ptr error) {
@@ -89,7 +92,7 @@ class AsyncSource {
       state_->error = std::move(error);
       state_->done = true;
     }
-    state_->Finish();
+    detail::AsyncState<T>::Finish(state_);
   }
   void Fail(const std::string& text) { Fail(std::make_exception_ptr(Error(text))); }
 
@@ -179,13 +182,12 @@ class Async {
   /// Runs `next(*this)` on the frame thread of the current runtime once the operation finishes.
   void Then(std::function<void(const Async&)> next) const {
     RuntimeContext& context = RuntimeContext::Current();
-    Async self = *this;
-    auto run = [self, next = std::move(next)] {
+    auto run = [next = std::move(next)](const std::shared_ptr<detail::AsyncState<T>>& state) {
       {
-        std::lock_guard lock(self.state_->mutex);
-        self.state_->observed = true;
+        std::lock_guard lock(state->mutex);
+        state->observed = true;
       }
-      next(self);
+      next(Async(state));
     };
     bool done;
     {
@@ -193,7 +195,7 @@ class Async {
       done = state_->done;
       if (!done) state_->continuations.emplace_back(context.dispatcherHandle(), run);
     }
-    if (done) context.dispatcher().Post(run);
+    if (done) context.dispatcher().Post([state = state_, run] { run(state); });
   }
 
   // Coroutine support: Async<T> as a return type and as an awaitable.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "engine/core/Async.h"
@@ -61,4 +62,25 @@ TEST_F(AsyncTest, AFailureNobodyObservedIsLogged) {
   LogCapture log;
   { Async<void>::Failed("lost on the way"); }
   EXPECT_TRUE(log.Contains(LogLevel::Error, "lost on the way"));
+}
+
+TEST_F(AsyncTest, AnOperationThatNeverFinishesIsFreedWithItsLastHandleAndWhatWaitsForIt) {
+  auto waiter = std::make_shared<int>(0);
+  std::weak_ptr<int> watched = waiter;
+  {
+    AsyncSource<void> source;
+    source.operation().Then([waiter](const Async<void>&) { ++*waiter; });
+    waiter.reset();
+  }  // the loading flow of a run that quits before its scenes are in: nobody completes it
+  EXPECT_TRUE(watched.expired());
+
+  // One that finishes still hands its continuation a live operation after the source is gone.
+  int seen = 0;
+  {
+    AsyncSource<int> source;
+    source.operation().Then([&](const Async<int>& op) { seen = op.Result(); });
+    source.Complete(3);
+  }
+  Dispatcher::Main().Drain();
+  EXPECT_EQ(seen, 3);
 }
