@@ -47,6 +47,8 @@ class ResourceStore {
   /// Reads from `files` from now on (and forgets what was loaded).
   void SetFiles(std::shared_ptr<const IAssetFiles> files);
   const IAssetFiles& files() const { return *files_; }
+  /// The same files, for what reads them again later (pictures released after upload).
+  const std::shared_ptr<const IAssetFiles>& sharedFiles() const { return files_; }
 
   /// The asset of type T at `path`; an Error when there is none, a DataError when its file is faulty.
   template <typename T>

@@ -3,9 +3,10 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 
 #include "engine/core/Error.h"
+#include "engine/data/IAssetFiles.h"
 #include "engine/render/Utf8.h"
 
 namespace Engine {
@@ -21,11 +22,10 @@ struct Packed {
   std::vector<stbtt_packedchar> extra = std::vector<stbtt_packedchar>(std::size(kExtraCodePoints));
 };
 
-// Packs every range into a w×h bitmap; false when they do not fit.
-bool Pack(const std::string& ttf, float size, int w, int h, std::vector<unsigned char>& bitmap, Packed& packed) {
-  bitmap.assign(static_cast<std::size_t>(w) * h, 0);
+// Packs every range into `bitmap` (w×h, top row first); false when they do not fit.
+bool Pack(const std::string& ttf, float size, int w, int h, unsigned char* bitmap, Packed& packed) {
   stbtt_pack_context pc;
-  if (!stbtt_PackBegin(&pc, bitmap.data(), w, h, 0, 1, nullptr)) return false;
+  if (!stbtt_PackBegin(&pc, bitmap, w, h, 0, 1, nullptr)) return false;
   stbtt_PackSetSkipMissingCodepoints(&pc, 1);
   stbtt_pack_range ranges[3] = {};
   ranges[0].font_size = size;
@@ -64,21 +64,23 @@ std::shared_ptr<Font> Font::FromTrueType(std::string ttf, const std::string& wha
   font->ascent_ = ascent / span;
   font->descent_ = descent / span;
 
-  std::vector<unsigned char> bitmap;
+  // Baked straight into the atlas, then its rows turned over in place: no second bitmap.
   Packed packed;
   int w = 1024, h = 512;
-  while (!Pack(ttf, bakeSize, w, h, bitmap, packed)) {
+  auto atlas = std::make_shared<Texture2D>(w, h, TextureFormat::Alpha8);
+  while (!Pack(ttf, bakeSize, w, h, atlas->pixels().data(), packed)) {
     if (w >= 4096) throw Error(what + ": the glyphs do not fit in a 4096×4096 atlas");
     (h < w ? h : w) *= 2;
+    atlas.reset();  // before the bigger one, so the two are never held at once
+    atlas = std::make_shared<Texture2D>(w, h, TextureFormat::Alpha8);
   }
-
-  auto atlas = std::make_shared<Texture2D>(w, h, TextureFormat::Alpha8);
   atlas->name = what + " atlas";
   atlas->mipmaps = true;
   atlas->filterMode = FilterMode::Trilinear;
-  for (int y = 0; y < h; ++y)  // stb's top row goes last: rows are kept bottom first
-    std::memcpy(atlas->pixels().data() + static_cast<std::size_t>(h - 1 - y) * w, bitmap.data() + static_cast<std::size_t>(y) * w,
-                static_cast<std::size_t>(w));
+  std::span<std::uint8_t> rows = atlas->pixels();  // stb's top row goes last: rows are kept bottom first
+  for (int y = 0; y < h / 2; ++y)
+    std::swap_ranges(rows.begin() + static_cast<std::ptrdiff_t>(y) * w, rows.begin() + static_cast<std::ptrdiff_t>(y + 1) * w,
+                     rows.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
 
   auto add = [&](char32_t cp, const stbtt_packedchar& c) {
     if (c.x1 <= c.x0 && c.xadvance == 0.0f) return;  // missing from the font
@@ -100,6 +102,17 @@ std::shared_ptr<Font> Font::FromTrueType(std::string ttf, const std::string& wha
   if (!font->HasGlyph(U'?') || !font->HasGlyph(U' ')) throw Error(what + ": the font lacks basic Latin glyphs");
   font->atlas_ = std::move(atlas);
   return font;
+}
+
+void Font::BakeAgainFrom(std::shared_ptr<const IAssetFiles> files, const std::string& path) {
+  // The font made its atlas, so it may still change how the atlas keeps its pixels.
+  auto atlas = std::const_pointer_cast<Texture2D>(atlas_);
+  atlas->readable = false;
+  atlas->SetPixelSource([files = std::move(files), path, what = name_, size = bakeSize_]() -> std::shared_ptr<Texture2D> {
+    std::optional<std::string> bytes = files->Read(path);
+    if (!bytes) throw Error("No font \"" + path + "\" in " + files->Describe() + " to bake again");
+    return std::const_pointer_cast<Texture2D>(FromTrueType(std::move(*bytes), what, size)->atlas_);
+  });
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t cp) const {

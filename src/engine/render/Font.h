@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class IAssetFiles;
+
 /// Horizontal placement of each line within a text block.
 enum class TextAlignment { Left, Center, Right };
 
@@ -41,7 +43,8 @@ struct TextLayout {
 /// A TrueType font baked once into an alpha atlas (stb_truetype) at a fixed pixel height, and
 /// laid out from the baked metrics at any size. Baked code points: printable ASCII, Latin-1 and
 /// the common punctuation and currency signs; anything else draws as '?'. Plain data: the atlas
-/// is uploaded by a GL renderer on first use.
+/// is uploaded by a GL renderer on first use (and, for a font from a file, released on the CPU
+/// after that: see BakeAgainFrom).
 class Font {
  public:
   static constexpr float kDefaultBakeSize = 64.0f;
@@ -51,6 +54,10 @@ class Font {
   /// Bakes the font in `ttf`; an Error naming `what` when the bytes are not a usable font.
   static std::shared_ptr<Font> FromTrueType(std::string ttf, const std::string& what,
                                             float bakeSize = kDefaultBakeSize);
+
+  /// Makes the atlas unreadable (Texture2D): once uploaded its pixels go, and are baked again
+  /// from the font file `files` holds at `path` if anything asks for them.
+  void BakeAgainFrom(std::shared_ptr<const IAssetFiles> files, const std::string& path);
 
   const std::string& name() const { return name_; }
   const std::shared_ptr<const Texture2D>& atlas() const { return atlas_; }

@@ -58,7 +58,7 @@ std::shared_ptr<const Shader> AssetKind<const Shader>::Read(const DataNode& root
 
 std::shared_ptr<const Texture2D> AssetKind<const Texture2D>::Read(const DataNode& root, ReadContext& context,
                                                                   const std::string& path) {
-  root.CheckKeys({"image", "neutralLut", "filter", "wrap", "mipmaps"}, "a texture description");
+  root.CheckKeys({"image", "neutralLut", "filter", "wrap", "mipmaps", "readable"}, "a texture description");
   std::shared_ptr<Texture2D> texture;
   if (auto image = root.Find("image")) {
     const std::string file = "textures/" + image->String("the path of a picture under textures/");
@@ -69,6 +69,9 @@ std::shared_ptr<const Texture2D> AssetKind<const Texture2D>::Read(const DataNode
     } catch (const Error& e) {
       image->Fail(std::string("a readable picture (") + e.what() + ")");
     }
+    texture->SetPixelSource(Texture2D::FileSource(context.store().sharedFiles(), file));
+    texture->readable = false;
+    if (auto readable = root.Find("readable")) texture->readable = Engine::Read<bool>(*readable, context);
   } else if (auto lut = root.Find("neutralLut")) {
     int size = Engine::Read<int>(*lut, context);
     if (size < 2 || size > 64) lut->Fail("a number of colours per axis from 2 to 64");

@@ -22,8 +22,10 @@ struct AssetKind<const Shader> {
 };
 
 /// textures/<path>.json: {"image": "Vignette/Edge.png", "filter": "Point" | "Bilinear" |
-/// "Trilinear", "wrap": "Clamp" | "Repeat", "mipmaps": false}; the image path is relative to
-/// textures/. Or a generated picture instead of "image": {"neutralLut": 32}.
+/// "Trilinear", "wrap": "Clamp" | "Repeat", "mipmaps": false, "readable": false}; the image path
+/// is relative to textures/. Or a generated picture instead of "image": {"neutralLut": 32}. An
+/// image's pixels leave the CPU once uploaded unless "readable" is true (Texture2D::readable);
+/// a generated picture is always readable.
 template <>
 struct AssetKind<const Texture2D> {
   static std::string What() { return "texture"; }

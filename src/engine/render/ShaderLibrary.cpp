@@ -163,7 +163,9 @@ std::shared_ptr<const Texture2D> ShaderLibrary::LoadTexture(const std::string& p
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   std::optional<std::string> bytes = files_->Read(path);
   if (!bytes) throw Error("No picture \"" + path + "\" in " + files_->Describe());
-  std::shared_ptr<const Texture2D> texture = Texture2D::Decode(*bytes, path);
+  std::shared_ptr<Texture2D> texture = Texture2D::Decode(*bytes, path);
+  texture->readable = false;
+  texture->SetPixelSource(Texture2D::FileSource(files_, path));
   textures_[path] = texture;
   return texture;
 }
@@ -173,7 +175,8 @@ std::shared_ptr<const Font> ShaderLibrary::LoadFont(const std::string& path) {
   if (auto it = fonts_.find(file); it != fonts_.end()) return it->second;
   std::optional<std::string> bytes = files_->Read(file);
   if (!bytes) throw Error("No font \"" + file + "\" in " + files_->Describe());
-  std::shared_ptr<const Font> font = Font::FromTrueType(std::move(*bytes), file);
+  std::shared_ptr<Font> font = Font::FromTrueType(std::move(*bytes), file);
+  font->BakeAgainFrom(files_, file);
   fonts_[file] = font;
   return font;
 }

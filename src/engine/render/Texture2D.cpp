@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/data/IAssetFiles.h"
 
 namespace Engine {
 
@@ -28,45 +32,89 @@ std::shared_ptr<const Texture2D> Solid(Color c, const char* name) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), id_(NextTextureId()) {
-  pixels_.assign(static_cast<std::size_t>(width_) * height_ * bytesPerPixel(), 0);
+Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture2D(width, height, format, {nullptr, std::free}) {
+  pixels_.reset(static_cast<std::uint8_t*>(std::calloc(byteCount(), 1)));
+  if (!pixels_) throw std::bad_alloc();
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, PixelBuffer pixels)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), pixels_(std::move(pixels)), id_(NextTextureId()) {}
+
+std::span<const std::uint8_t> Texture2D::pixels() const {
+  if (!pixels_) Reload();
+  return {pixels_.get(), byteCount()};
+}
+
+std::span<std::uint8_t> Texture2D::pixels() {
+  if (!pixels_) Reload();
+  source_ = nullptr;
+  return {pixels_.get(), byteCount()};
+}
+
+void Texture2D::ReleaseUploadedPixels() const {
+  if (!readable && source_) pixels_.reset();
+}
+
+void Texture2D::Reload() const {
+  std::shared_ptr<Texture2D> fresh;
+  try {
+    if (source_) fresh = source_();
+  } catch (const Error& e) {
+    Log::Error("render", e.what());
+  }
+  if (fresh && fresh->width_ == width_ && fresh->height_ == height_ && fresh->format_ == format_) {
+    pixels_ = std::move(fresh->pixels_);
+    return;
+  }
+  // The picture is gone or changed under us: blank from now on, not retried every frame.
+  if (fresh) Log::Error("render", name + ": its picture changed size or format since it was loaded; drawn blank");
+  source_ = nullptr;
+  pixels_.reset(static_cast<std::uint8_t*>(std::calloc(byteCount(), 1)));
+  if (!pixels_) throw std::bad_alloc();
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::span<std::uint8_t> p = pixels();
   std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
   if (format_ == TextureFormat::Alpha8) {
-    pixels_[i] = ToByte(c.a);
+    p[i] = ToByte(c.a);
     return;
   }
-  pixels_[i] = ToByte(c.r);
-  pixels_[i + 1] = ToByte(c.g);
-  pixels_[i + 2] = ToByte(c.b);
-  pixels_[i + 3] = ToByte(c.a);
+  p[i] = ToByte(c.r);
+  p[i + 1] = ToByte(c.g);
+  p[i + 2] = ToByte(c.b);
+  p[i + 3] = ToByte(c.a);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  std::span<const std::uint8_t> p = pixels();
   std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
-  if (format_ == TextureFormat::Alpha8) return {1.0f, 1.0f, 1.0f, pixels_[i] / 255.0f};
-  return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+  if (format_ == TextureFormat::Alpha8) return {1.0f, 1.0f, 1.0f, p[i] / 255.0f};
+  return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};
 }
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, const std::string& what) {
   int w = 0, h = 0, channels = 0;
+  // stb flips in place, so its buffer is already bottom row first and becomes the texture's own.
+  stbi_set_flip_vertically_on_load_thread(1);
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                         &w, &h, &channels, 4);
+  stbi_set_flip_vertically_on_load_thread(0);
   if (!data) throw Error(what + ": not a readable image (" + stbi_failure_reason() + ")");
-  auto texture = std::make_shared<Texture2D>(w, h);
+  auto texture = std::shared_ptr<Texture2D>(new Texture2D(w, h, TextureFormat::RGBA32, PixelBuffer(data, stbi_image_free)));
   texture->name = what;
-  // stb gives the top row first; we keep the bottom row first.
-  const std::size_t row = static_cast<std::size_t>(w) * 4;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(texture->pixels_.data() + static_cast<std::size_t>(h - 1 - y) * row, data + y * row, row);
-  stbi_image_free(data);
   return texture;
+}
+
+Texture2D::PixelSource Texture2D::FileSource(std::shared_ptr<const IAssetFiles> files, std::string path) {
+  return [files = std::move(files), path = std::move(path)] {
+    std::optional<std::string> bytes = files->Read(path);
+    if (!bytes) throw Error("No picture \"" + path + "\" in " + files->Describe() + " to load again");
+    return Decode(*bytes, path);
+  };
 }
 
 std::shared_ptr<Texture2D> Texture2D::NeutralLut(int size) {

@@ -322,6 +322,7 @@ struct GlRenderBackend::Impl {
     }
     const bool mips = texture->mipmaps;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    texture->ReleaseUploadedPixels();  // the driver holds its own copy now
     GLint mag = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint min = mag;
     if (mips) min = texture->filterMode == FilterMode::Point ? GL_NEAREST_MIPMAP_NEAREST

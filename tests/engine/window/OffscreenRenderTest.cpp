@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiDrawList.h"
@@ -129,4 +131,32 @@ TEST_F(OffscreenFixture, ScreenshotsAreTheFrameTopRowFirstAndTheUiIsDrawnOverThe
   EXPECT_EQ(shot->GetPixel(32, 8), Color(0, 0, 1, 1));
   EXPECT_EQ(shot->GetPixel(32, 56), Color(1, 0, 0, 1));
   std::filesystem::remove(file);
+}
+
+TEST_F(OffscreenFixture, AnAssetPictureLeavesTheCpuOnceUploadedAndANewRendererDrawsItTheSame) {
+  if (!Open(64, 64)) return;
+  GameObject& eye = GameObject::Create("Camera");
+  eye.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;
+  const std::string path = "textures/ui/Main.png";
+  Ui::UiDrawList ui;
+  Ui::UiQuad whole;
+  whole.rect = {0, 0, 64, 64};
+  whole.texture = path;
+  ui.commands.push_back(whole);
+  renderer.SetUiDrawListSource([&] { return &ui; });
+  auto frame = [&] {
+    runtime.loop().RunFrames(1);
+    std::vector<std::uint8_t> rgba;
+    EXPECT_TRUE(renderer.backend().ReadPixels(64, 64, rgba));
+    return rgba;
+  };
+
+  const std::vector<std::uint8_t> first = frame();
+  auto picture = ShaderLibrary::Shared().LoadTexture(path);
+  EXPECT_FALSE(picture->hasPixels());  // the driver holds the only copy
+  EXPECT_NE(std::count(first.begin(), first.end(), first[0]), static_cast<std::ptrdiff_t>(first.size()));
+
+  // A renderer of its own (a context made again) uploads the picture again from its file.
+  renderer.SetBackend(window.CreateRenderBackend());
+  EXPECT_EQ(frame(), first);
 }
