@@ -1,9 +1,12 @@
-// How physics cost grows with the work: the reference scene, and the first level played from
-// its winning replay, at 1x, 2x and 4x the track length and the number of loose coins. The
-// reference scene runs through our layer and on raw Bullet side by side; the level runs through
+// How physics cost grows with the work: the reference scene once, its scaling scenes (coin fields
+// beside the path) and the first level played from its winning replay, at 1x, 2x and 4x the
+// track length and the number of coins. The reference scenes run through our layer and on raw
+// Bullet side by side; the level runs through
 // the whole game, headless. Then every level's peak use of Bullet's pools.
 //
 //   bench_scaling [--repeat N] [--assets DIR]   (each time is the best of N runs; default 2)
+//   bench_scaling --level-only SCALE             (plays the scaled level only, for a profiler)
+//   bench_scaling --reference-only                (the reference scene only)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -131,10 +134,10 @@ struct Timed {
 };
 
 template <typename Scene>
-Timed RunReference(int scale, int repeat) {
+Timed RunReference(int scale, ReferenceScene::Field field, int repeat) {
   Timed best;
   for (int i = 0; i < repeat; ++i) {
-    Scene scene(scale);
+    Scene scene(scale, field);
     const auto start = std::chrono::steady_clock::now();
     for (int s = 0; s < ReferenceScene::Steps(scale); ++s) scene.Step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -154,26 +157,41 @@ void PrintRow(const char* scene, int scale, const Timed& ours, const Timed& raw,
 
 int main(int argc, char** argv) {
   int repeat = 2;
+  int levelOnly = 0;
+  bool referenceOnly = false;
   fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
     else if (flag == "--assets") assets = argv[i + 1];
+    else if (flag == "--level-only") levelOnly = std::max(1, std::atoi(argv[i + 1]));
+  }
+  for (int i = 1; i < argc; ++i) referenceOnly = referenceOnly || std::string(argv[i]) == "--reference-only";
+  if (levelOnly > 0) {
+    const LevelRun run = PlayScaledLevel(assets, levelOnly, repeat);
+    std::printf("level1 %dx %.1f ms, %.2f game s, %s\n", levelOnly, run.ms, run.gameSeconds, run.result.c_str());
+    return 0;
   }
 
   std::printf("%-10s %6s %10s %10s %12s %12s %10s %10s %6s %6s\n", "scene", "scale", "ours ms", "raw ms",
               "ours growth", "raw growth", "ours z", "raw z", "ours e", "raw e");
+  using ReferenceScene::Field;
+  const Timed oursInPath = RunReference<ReferenceScene::EngineScene>(1, Field::InPath, repeat);
+  const Timed rawInPath = RunReference<ReferenceScene::RawScene>(1, Field::InPath, repeat);
+  PrintRow("reference", 1, oursInPath, rawInPath, oursInPath.ms, rawInPath.ms);
+  // The scaling scenes: their coin fields lie beside the runner's path (see ReferenceScene.h).
   double ours1 = 0.0, raw1 = 0.0;
   for (int scale : {1, 2, 4}) {
-    const Timed ours = RunReference<ReferenceScene::EngineScene>(scale, repeat);
-    const Timed raw = RunReference<ReferenceScene::RawScene>(scale, repeat);
+    const Timed ours = RunReference<ReferenceScene::EngineScene>(scale, Field::Beside, repeat);
+    const Timed raw = RunReference<ReferenceScene::RawScene>(scale, Field::Beside, repeat);
     if (scale == 1) {
       ours1 = ours.ms;
       raw1 = raw.ms;
     }
-    PrintRow("reference", scale, ours, raw, ours1, raw1);
+    PrintRow("beside", scale, ours, raw, ours1, raw1);
     std::fflush(stdout);
   }
+  if (referenceOnly) return 0;
 
   std::printf("\n%-10s %6s %10s %12s %10s %10s %10s %10s\n", "level", "scale", "ours ms", "ours growth", "game s",
               "result", "manifolds", "algorithms");

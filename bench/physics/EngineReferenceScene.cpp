@@ -51,16 +51,17 @@ void AddBox(Scene& scene, const std::string& name, const Box& box, bool trigger)
 
 }  // namespace
 
-EngineScene::EngineScene(int scale) : runtime_(std::make_unique<Runtime>()) {
+EngineScene::EngineScene(int scale, Field field) : runtime_(std::make_unique<Runtime>()) {
   Scene& scene = runtime_->scenes().CreateScene("Reference");
-  const Box ground = Floor(scale);
-  GameObject& floor = Place(scene, "Floor", ground.center);
-  floor.SetLayer(kGroundLayer);
-  floor.AddComponent<BoxCollider>(ground.size).SetMaterial({kSolidFriction, 0.0f});
+  for (const Box& ground : Floors(scale)) {
+    GameObject& floor = Place(scene, "Floor", ground.center);
+    floor.SetLayer(kGroundLayer);
+    floor.AddComponent<BoxCollider>(ground.size).SetMaterial({kSolidFriction, 0.0f});
+  }
   for (const Box& b : Barriers(scale)) AddBox(scene, "Barrier", b, false);
   for (const Box& b : Walls(scale)) AddBox(scene, "Wall", b, true);
   for (const Box& b : Pickups(scale)) AddBox(scene, "Pickup", b, true);
-  for (const Vector3& at : Coins(scale)) {
+  for (const Vector3& at : Coins(scale, field)) {
     GameObject& coin = Place(scene, "Coin", at);
     auto& body = coin.AddComponent<Rigidbody>();
     body.SetMass(kCoinMass);

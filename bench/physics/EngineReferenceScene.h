@@ -18,7 +18,8 @@ struct EnterCounter;
 /// velocity (FixedUpdate) and then the physics module steps and delivers events.
 class EngineScene {
  public:
-  explicit EngineScene(int scale = 1);
+  /// The reference scene; a scaling scene at `scale` with its coin fields beside the path.
+  explicit EngineScene(int scale = 1, Field field = Field::InPath);
   ~EngineScene();
   /// One frame, one fixed step.
   void Step();

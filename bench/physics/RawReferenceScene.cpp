@@ -14,7 +14,7 @@ btVector3 Bt(Engine::Vector3 v) { return btVector3(v.x, v.y, v.z); }
 
 }  // namespace
 
-RawScene::RawScene(int scale)
+RawScene::RawScene(int scale, Field field)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
@@ -23,7 +23,7 @@ RawScene::RawScene(int scale)
                                                        configuration_.get())) {
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
-  AddStatic(Floor(scale), false);
+  for (const Box& b : Floors(scale)) AddStatic(b, false);
   for (const Box& b : Barriers(scale)) AddStatic(b, false);
   for (const Box& b : Walls(scale)) AddStatic(b, true);
   for (const Box& b : Pickups(scale)) AddStatic(b, true);
@@ -32,7 +32,7 @@ RawScene::RawScene(int scale)
   auto coin = std::make_unique<btCylinderShape>(btVector3(kCoinRadius, kCoinHeight * 0.5f, kCoinRadius));
   btVector3 coinInertia;
   coin->calculateLocalInertia(kCoinMass, coinInertia);
-  for (const Engine::Vector3& at : Coins(scale)) {
+  for (const Engine::Vector3& at : Coins(scale, field)) {
     btRigidBody::btRigidBodyConstructionInfo info(kCoinMass, nullptr, coin.get(), coinInertia);
     info.m_startWorldTransform.setOrigin(Bt(at));
     info.m_friction = kSolidFriction;

@@ -23,7 +23,8 @@ namespace ReferenceScene {
 /// keeps a point for it.
 class RawScene {
  public:
-  explicit RawScene(int scale = 1);
+  /// The reference scene; a scaling scene at `scale` with its coin fields beside the path.
+  explicit RawScene(int scale = 1, Field field = Field::InPath);
   ~RawScene();
   void Step();
   Result Finish() const;

@@ -3,8 +3,14 @@
 // and pickups, and a field of loose coins that its low crossbar sweeps. Built exactly like this
 // through our physics layer and on raw Bullet (and by other engines, for comparison), 3000
 // steps of 0.02 s. The benchmark and the physics tests share this description. A scaled scene
-// repeats the 300 m block `scale` times along the track (one floor box as long as all of them)
-// and runs `scale` times as many steps.
+// repeats the 300 m block `scale` times along the track and runs `scale` times as many steps.
+// Each block has its own floor box (a floor of 1200 m in one box stalls raw Bullet's runner
+// within the first block). The coin field in the runner's path can jam: the crossbar pushes a
+// chain of some 60 coins, more than the runner's push of about 8 N moves when the coins lie
+// still, and whether it does depends on the last bits of the run (raw Bullet's runner stops at
+// z = 7 in a two-block scene). So the scaling scenes lay their fields beside the path, where they
+// fall asleep and stay so: every block costs the runner the same work, and what grows with
+// the scale is the sleeping coins and the statics.
 #include <type_traits>
 #include <vector>
 
@@ -25,13 +31,19 @@ inline constexpr int kGroundLayer = 8;
 
 inline constexpr Box kFloor{{0.0f, -0.5f, 150.0f}, {10.0f, 1.0f, 300.0f}};  // top at y = 0, z 0..300
 
+/// Where the coin fields lie: the reference scene's field in the runner's path (first block
+/// only), or the scaling scenes' fields beside it (every block).
+enum class Field { InPath, Beside };
+
 /// Steps of a run of the scene at `scale`.
 inline int Steps(int scale = 1) { return kSteps * scale; }
 
-/// The floor under every block of the scene at `scale`.
-inline Box Floor(int scale = 1) {
-  const float length = kBlockLength * static_cast<float>(scale);
-  return {{kFloor.center.x, kFloor.center.y, length * 0.5f}, {kFloor.size.x, kFloor.size.y, length}};
+/// The floors of the scene at `scale`, one box under each block.
+inline std::vector<Box> Floors(int scale = 1) {
+  std::vector<Box> out;
+  for (int r = 0; r < scale; ++r)
+    out.push_back({{kFloor.center.x, kFloor.center.y, kFloor.center.z + kBlockLength * static_cast<float>(r)}, kFloor.size});
+  return out;
 }
 inline constexpr float kSolidFriction = 1.0f;   // floor, barriers, coins
 inline constexpr float kRunnerFriction = 0.0f;  // restitution is 0 everywhere, no damping anywhere
@@ -87,13 +99,27 @@ inline std::vector<Box> Pickups(int scale = 1) {
   return Repeated(out, scale);
 }
 
-/// 100 coin centres (-3.15 + 0.7i, 0.05, 5 + 0.7j), i and j = 0..9, i inner.
-inline std::vector<Engine::Vector3> Coins(int scale = 1) {
+/// 100 coin centres (-3.15 + 0.7i, 0.05, 5 + 0.7j), i and j = 0..9, i inner: the first block's
+/// field, which the runner's crossbar (x -2..2) sweeps.
+inline std::vector<Engine::Vector3> Coins() {
   std::vector<Engine::Vector3> out;
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < 10; ++i)
       out.push_back({-3.15f + 0.7f * static_cast<float>(i), 0.05f, 5.0f + 0.7f * static_cast<float>(j)});
-  return Repeated(out, scale);
+  return out;
+}
+
+/// 96 coins beside the runner's path in every block: a field of 4 columns by 12 rows on each
+/// side, (+-(2.45 + 0.7i), 0.05, 5 + 0.7j), i = 0..3, j = 0..11, clear of the crossbar's ends
+/// (x = +-2) and of the floor's edges; the first block's field in the path with `InPath`.
+inline std::vector<Engine::Vector3> Coins(int scale, Field field) {
+  if (field == Field::InPath) return Coins();
+  std::vector<Engine::Vector3> beside;
+  for (int j = 0; j < 12; ++j)
+    for (int i = 0; i < 4; ++i)
+      for (float side : {-1.0f, 1.0f})
+        beside.push_back({side * (2.45f + 0.7f * static_cast<float>(i)), 0.05f, 5.0f + 0.7f * static_cast<float>(j)});
+  return Repeated(beside, scale);
 }
 
 /// The runner's velocity after each step's easing toward 5 m/s forward and no sideways speed.

@@ -73,6 +73,19 @@ bool CcdDynamicsWorld::ClampToFirstHit(btRigidBody& body, btScalar timeStep, con
   return true;
 }
 
+// A sleeping body's velocities are zero (Bullet zeroes them every step it sleeps), so damping
+// leaves them so and the prediction is its own pose. Nothing reads that prediction while it
+// sleeps: its box is not refreshed, and a body woken during the step is predicted afresh in the
+// next one before its box is. Skipping them gives the same steps.
+void CcdDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+    body.applyDamping(timeStep);
+    body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+  }
+}
+
 void CcdDynamicsWorld::integrateTransforms(btScalar timeStep) {
   btTransform predicted;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
