@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -44,19 +45,28 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// Resident memory that is this process's own (heap, stacks, the driver's buffers), without the
-// pages of shared libraries that resident size also counts: the software GL driver maps a large
-// compiler library whose touched code pages weigh on the peak above.
+// Resident memory that is this process's own (heap, stacks, the driver's buffers): the anonymous
+// pages of mappings that no file backs. RssAnon would also count shared libraries' pages that
+// relocation made private (the software GL driver's compiler library has megabytes of them), so
+// this reads /proc/self/smaps, as bench/window_memory/window_memory.py does.
 double AnonymousMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
   long kilobytes = 0;
-  while (status >> key) {
-    if (key == "RssAnon:") {
-      status >> kilobytes;
-      break;
+  bool fileBacked = false;
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "Anonymous:") {
+      long kb = 0;
+      fields >> kb;
+      if (!fileBacked) kilobytes += kb;
+    } else if (first.find('-') != std::string::npos && first.back() != ':') {  // a mapping's first line
+      std::string perms, offset, device, inode, path;
+      fields >> perms >> offset >> device >> inode >> path;
+      fileBacked = !path.empty() && path.front() == '/';
     }
-    status.ignore(256, '\n');
   }
   return static_cast<double>(kilobytes) / 1024.0;
 }
