@@ -1,6 +1,7 @@
 #include "engine/input/ReplayFile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/OutsideFile.h"
 #include "engine/data/DataError.h"
@@ -115,13 +116,15 @@ std::string ReplayFile::ToJson() const {
   // Both kinds in one list by frame; at the same frame the focus and pause changes come first.
   Json events = Json::array();
   std::size_t a = 0;
-  for (const PointerEvent& e : pointer) {
-    for (; a < appState.size() && appState[a].frame <= e.frame; ++a)
+  auto appStateUpTo = [&](long frame) {
+    for (; a < appState.size() && appState[a].frame <= frame; ++a)
       events.push_back({appState[a].frame, KindName(appState[a].kind), appState[a].value ? 1 : 0});
+  };
+  for (const PointerEvent& e : pointer) {
+    appStateUpTo(e.frame);
     events.push_back({e.frame, ActionName(e.action), e.x, e.y});
   }
-  for (; a < appState.size(); ++a)
-    events.push_back({appState[a].frame, KindName(appState[a].kind), appState[a].value ? 1 : 0});
+  appStateUpTo(std::numeric_limits<long>::max());
   root["pointer"] = std::move(events);
   // One event per line keeps long recordings readable and diffable.
   std::string out = "{\"version\": 1, \"screen\": " + root["screen"].dump() + ", \"frameRate\": 60, \"pointer\": [";
