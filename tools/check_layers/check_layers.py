@@ -27,12 +27,14 @@ def shared(*names):
     return [f"shared/{n}" for n in names]
 
 
-ENGINE = engine("core", "scene", "tween", "anim", "di", "physics", "data", "platform", "input",
+ENGINE = engine("core", "scene", "tween", "anim", "di", "physics", "data", "platform", "net", "input",
                 "ui", "render", "window")
 SHARED = shared("save", "profile", "common", "input", "shop", "quest", "rateus")
 GAME_BELOW_SESSION = ["game/track", "game/player", "game/scales"]
 GAME = GAME_BELOW_SESSION + ["game/session"]
-SERVICES = ["services/ads", "services/analytics", "services/remote_config"]
+# The remote configuration sits below the other services, which read it (ads, the version check).
+SERVICES_ON_CONFIG = ["services/ads", "services/analytics"]
+SERVICES = SERVICES_ON_CONFIG + ["services/remote_config"]
 UI = ["ui/widgets", "ui/windows", "ui/screens"]
 APP_BELOW_COMPOSITION = ["app/support", "app/lifecycle", "app/scenes"]
 APP = ["app/cli"] + APP_BELOW_COMPOSITION + ["app/composition", "app/run", "app/headless",
@@ -52,6 +54,7 @@ LAYERS = [
     [("engine/physics", engine("core", "scene"))],
     [("engine/data", engine("core", "scene", "anim", "di", "physics"))],
     [("engine/platform", engine("core"))],
+    [("engine/net", engine("core"))],
     [("engine/input", engine("core", "scene", "data"))],
     [("engine/ui", engine("core", "scene", "data", "input"))],
     [("engine/render", engine("core", "scene", "data", "input", "ui"))],
@@ -70,9 +73,11 @@ LAYERS = [
     [("game/player", ENGINE + SHARED + ["ui/widgets", "game/track"]),
      ("game/scales", ENGINE + SHARED + ["ui/widgets", "game/track"])],
     [("game/session", ENGINE + SHARED + ["ui/widgets"] + GAME_BELOW_SESSION)],
+    # The remote configuration needs nothing of the game.
+    [("services/remote_config", ENGINE + SHARED)],
     # Windows and services sit on the whole game; services never see the UI.
     [("ui/windows", ENGINE + SHARED + ["ui/widgets"] + GAME)]
-    + [(s, ENGINE + SHARED + GAME) for s in SERVICES],
+    + [(s, ENGINE + SHARED + GAME + ["services/remote_config"]) for s in SERVICES_ON_CONFIG],
     # The version check and the support mail, which the screens use.
     [("app/support", ENGINE + SHARED + GAME + SERVICES)],
     [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME + SERVICES + ["app/support"])],

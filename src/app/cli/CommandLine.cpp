@@ -61,6 +61,11 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.reportFile = v;
          return v.empty() ? std::string("needs a file or -") : std::string();
        }},
+      {"--remote-config", [](const std::string& v, CommandLine& o) {
+         if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return std::string("needs an http:// or https:// address");
+         o.remoteConfig = v;
+         return std::string();
+       }},
       {"--quit-after", [](const std::string& v, CommandLine& o) {
          double s = 0;
          if (!ParseSeconds(v, s)) return std::string("needs a number of seconds (0 or more)");
@@ -133,6 +138,8 @@ std::string UsageText() {
          "  --levels K               stop after K level ends and what follows the last (its\n"
          "                           window's button pressed, or nothing left to press; default 1)\n"
          "  --quit-after SECONDS     stop after this much game time\n"
+         "  --remote-config URL      fetch the remote configuration from URL instead of the address\n"
+         "                           its settings give (tools/devserver serves one)\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"

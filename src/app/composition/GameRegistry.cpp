@@ -4,6 +4,7 @@
 #include "app/composition/AppVersionComparerInstaller.h"
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/ProjectInstaller.h"
+#include "app/composition/RemoteConfigInstaller.h"
 #include "app/composition/SettingsInstaller.h"
 #include "app/composition/VibrationInstaller.h"
 #include "app/lifecycle/LifecycleComponents.h"
@@ -59,6 +60,7 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<SettingsInstaller>("SettingsInstaller");
   registry.Register<ProjectInstaller>("ProjectInstaller");
   registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
+  registry.Register<RemoteConfigInstaller>("RemoteConfigInstaller");
   registry.Register<AdsInstaller>("AdsInstaller");
   registry.Register<VibrationInstaller>("VibrationInstaller");
   registry.Register<AppVersionComparerInstaller>("AppVersionComparerInstaller");

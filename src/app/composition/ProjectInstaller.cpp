@@ -6,6 +6,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/ResourceStore.h"
+#include "engine/net/HttpClient.h"
 #include "shared/common/SpriteAtlasesContainer.h"
 #include "ui/screens/ResourceWidgetDataProvider.h"
 #include "ui/widgets/CoinWidgetProvider.h"
@@ -29,6 +30,7 @@ void ProjectInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<UI::Hud::ResourceWidgetDataProvider>().AsTransient();
   c.Bind<UI::Widgets::CoinWidgetProvider>().AsSingle();
   c.BindInterfacesTo<Core::Lifecycle::QualityController>().AsSingle().NonLazy();
+  c.Bind<Engine::HttpClient>().AsSingle();
 }
 
 }  // namespace Game::Installers

@@ -9,7 +9,8 @@ namespace Game::Installers {
 /// loading scenes use, the designers' sprite atlases, the application's event broadcaster (a copy
 /// of its template, kept across scene changes) and the application controller that saves on a
 /// focus loss and at shutdown (both made at start), a new coin-counter feed for each asker, the
-/// coin-widget provider the game and UI scenes share, and the frame-rate target (made at start).
+/// coin-widget provider the game and UI scenes share, the frame-rate target (made at start), and
+/// the HTTP client the outside services share.
 struct ProjectInstaller final : Engine::Di::Installer {
   /// Resource paths of what it loads.
   static constexpr const char* SPRITE_ATLASES = "SpriteAtlasesContainer";

@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
@@ -25,6 +26,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
   Engine::Runtime::Scope current(*runtime_);
   runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
   if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
+  for (const auto& [service, address] : options.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   // Nobody watches a headless run: no frame is built for drawing.
   runtime_->Module<Engine::RenderSystem>().SetFramesBuilt(false);
   auto& input = runtime_->Module<Engine::InputSystem>();

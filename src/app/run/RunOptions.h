@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/input/ReplayFile.h"
 
@@ -23,6 +25,8 @@ struct RunOptions {
   std::optional<Engine::ReplayFile> replay;  // the pointer input (without one: see the run's kind)
   std::optional<double> quitAfter;           // game seconds; the run stops there at the latest
   std::filesystem::path dataDir;             // the saves' folder (empty: the default one)
+  /// Outside services' addresses by service name ("remote-config"), over those their settings give.
+  std::map<std::string, std::string> serviceAddresses;
   /// Level ends to play: the run stops after this many, once what follows the last is over
   /// (its end window's button pressed, or nothing left to press), or at the time limit.
   int levels = 1;

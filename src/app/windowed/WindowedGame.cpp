@@ -13,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
@@ -30,6 +31,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
   runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
   if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
+  for (const auto& [service, address] : o.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   GameWindow gameWindow(runtime, o);
   Engine::Window& window = gameWindow.window();
 

@@ -1,0 +1,292 @@
+#include "engine/net/HttpClient.h"
+
+// The library's compiled half was built with these, so its header must be read with them too
+// (pkg-config gives them to this library's sources only; no other file includes httplib.h).
+#include <httplib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cmath>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/Url.h"
+
+namespace Engine {
+namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// One request as the frame thread handed it over.
+struct Job {
+  std::string method;
+  Url url;
+  std::string body;
+  std::string contentType;
+  HttpClient::Headers headers;
+  AsyncSource<HttpResponse> source;
+};
+
+// A request on the wire, for the watchdog that ends it at its deadline.
+struct Running {
+  std::shared_ptr<httplib::Client> client;  // shared: the watchdog stops it outside the lock
+  SteadyTime deadline;
+  bool stopped = false;
+};
+
+std::string Seconds(double s) {
+  std::string text = std::to_string(s);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + " s";
+}
+
+double Clamp(double wanted, double most) { return wanted > 0.0 && wanted < most ? wanted : most; }
+
+void SetTimeout(double seconds, const std::function<void(time_t, time_t)>& set) {
+  const double whole = std::floor(seconds);
+  set(static_cast<time_t>(whole), static_cast<time_t>((seconds - whole) * 1e6));
+}
+
+// Our words for the library's failures, with its own name for them in parentheses.
+std::string Describe(httplib::Error error, const HttpLimits& limits) {
+  std::string why;
+  switch (error) {
+    case httplib::Error::Connection: why = "could not connect"; break;
+    case httplib::Error::ConnectionTimeout: why = "connecting timed out after " + Seconds(limits.connectSeconds); break;
+    case httplib::Error::Read: why = "the answer broke off"; break;
+    case httplib::Error::Write: why = "sending the request failed"; break;
+    default: why = "the request failed"; break;
+  }
+  return why + " (" + httplib::to_string(error) + ")";
+}
+
+std::optional<std::uint64_t> ContentLength(const httplib::Response& response) {
+  if (!response.has_header("Content-Length")) return std::nullopt;
+  const std::string text = response.get_header_value("Content-Length");
+  std::uint64_t length = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return length;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+  HttpLimits limits;
+  mutable std::mutex mutex;
+  std::condition_variable work;   // the workers wait here for jobs
+  std::condition_variable watch;  // the watchdog waits here for the next deadline
+  std::deque<Job> queue;
+  std::list<Running> running;
+  std::size_t busy = 0;  // jobs the workers took and have not completed
+  std::vector<std::thread> workers;
+  std::thread watchdog;
+  bool stopping = false;
+
+  void WorkerLoop();
+  void WatchdogLoop();
+  HttpResponse Perform(Job& job);
+  std::list<Running>::iterator Register(std::shared_ptr<httplib::Client> client, bool& refused);
+};
+
+void HttpClient::Impl::WorkerLoop() {
+  std::unique_lock lock(mutex);
+  for (;;) {
+    work.wait(lock, [this] { return stopping || !queue.empty(); });
+    if (queue.empty()) return;  // stopping, and Shutdown already answered what waited
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    ++busy;
+    lock.unlock();
+    HttpResponse response = Perform(job);
+    job.source.Complete(std::move(response));
+    lock.lock();
+    --busy;
+  }
+}
+
+void HttpClient::Impl::WatchdogLoop() {
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    const auto next = std::min_element(running.begin(), running.end(), [](const Running& a, const Running& b) {
+      return (a.stopped ? SteadyTime::max() : a.deadline) < (b.stopped ? SteadyTime::max() : b.deadline);
+    });
+    if (next == running.end() || next->stopped) {
+      watch.wait(lock);
+      continue;
+    }
+    if (const SteadyTime due = next->deadline; std::chrono::steady_clock::now() < due) {
+      watch.wait_until(lock, due);  // by value: the entry may go while this waits
+      continue;
+    }
+    next->stopped = true;
+    std::shared_ptr<httplib::Client> client = next->client;
+    // Stopping waits while the library connects, so it is done outside the lock.
+    lock.unlock();
+    client->stop();
+    lock.lock();
+  }
+}
+
+std::list<Running>::iterator HttpClient::Impl::Register(std::shared_ptr<httplib::Client> client, bool& refused) {
+  std::lock_guard lock(mutex);
+  refused = stopping;
+  if (refused) return running.end();
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(limits.requestSeconds));
+  auto entry = running.insert(running.end(), Running{std::move(client), deadline, false});
+  watch.notify_one();
+  return entry;
+}
+
+HttpResponse HttpClient::Impl::Perform(Job& job) {
+  HttpResponse response;
+  auto client = std::make_shared<httplib::Client>(job.url.origin());
+  if (!client->is_valid()) {
+    response.error = "this build cannot reach " + job.url.scheme + ":// addresses";
+    return response;
+  }
+  SetTimeout(limits.connectSeconds, [&](time_t s, time_t us) { client->set_connection_timeout(s, us); });
+  SetTimeout(limits.requestSeconds, [&](time_t s, time_t us) { client->set_read_timeout(s, us); });
+  SetTimeout(limits.requestSeconds, [&](time_t s, time_t us) { client->set_write_timeout(s, us); });
+  client->set_keep_alive(false);
+  client->set_follow_location(false);
+
+  httplib::Request request;
+  request.method = job.method;
+  request.path = job.url.target;
+  for (const auto& [name, value] : job.headers) request.headers.emplace(name, value);
+  if (job.method == "POST") {
+    request.body = std::move(job.body);
+    request.set_header("Content-Type", job.contentType);
+  }
+  std::string body;
+  bool tooLarge = false;
+  const std::size_t cap = limits.maxBodyBytes;
+  // A length over the cap is refused before any of the body is read; a body without one is
+  // counted as it comes.
+  request.response_handler = [&](const httplib::Response& head) {
+    std::optional<std::uint64_t> length = ContentLength(head);
+    tooLarge = length && *length > cap;
+    return !tooLarge;
+  };
+  request.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+    if (body.size() + size > cap) {
+      tooLarge = true;
+      return false;
+    }
+    body.append(data, size);
+    return true;
+  };
+
+  bool refused = false;
+  auto entry = Register(client, refused);
+  if (refused) {
+    response.error = CANCELLED;
+    return response;
+  }
+  httplib::Result result = client->send(request);
+  bool cut = false;
+  bool shuttingDown = false;
+  {
+    std::lock_guard lock(mutex);
+    cut = entry->stopped;
+    shuttingDown = stopping;
+    running.erase(entry);
+  }
+  if (tooLarge)
+    response.error = "the answer is larger than " + std::to_string(cap) + " bytes";
+  else if (cut && shuttingDown)
+    response.error = CANCELLED;
+  else if (cut)
+    response.error = "timed out after " + Seconds(limits.requestSeconds);
+  else if (!result)
+    response.error = Describe(result.error(), limits);
+  else {
+    response.status = result->status;
+    response.body = std::move(body);
+  }
+  return response;
+}
+
+HttpClient::HttpClient(HttpLimits limits) : impl_(std::make_unique<Impl>()) {
+  const HttpLimits most;
+  impl_->limits.connectSeconds = Clamp(limits.connectSeconds, most.connectSeconds);
+  impl_->limits.requestSeconds = Clamp(limits.requestSeconds, most.requestSeconds);
+  impl_->limits.maxBodyBytes =
+      limits.maxBodyBytes > 0 ? std::min(limits.maxBodyBytes, most.maxBodyBytes) : most.maxBodyBytes;
+}
+
+HttpClient::~HttpClient() { Shutdown(); }
+
+Async<HttpResponse> HttpClient::Get(const std::string& url, Headers headers) {
+  return Start("GET", url, {}, {}, std::move(headers));
+}
+
+Async<HttpResponse> HttpClient::Post(const std::string& url, std::string body, std::string contentType,
+                                     Headers headers) {
+  return Start("POST", url, std::move(body), std::move(contentType), std::move(headers));
+}
+
+Async<HttpResponse> HttpClient::Start(std::string method, const std::string& url, std::string body,
+                                      std::string contentType, Headers headers) {
+  AsyncSource<HttpResponse> source;
+  Async<HttpResponse> operation = source.operation();
+  std::string why;
+  std::optional<Url> parsed = Url::Parse(url, why);
+  if (!parsed) {
+    source.Complete(HttpResponse{0, {}, "not an address to fetch from: " + why});
+    return operation;
+  }
+  {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->stopping) {
+      impl_->queue.push_back(
+          Job{std::move(method), std::move(*parsed), std::move(body), std::move(contentType), std::move(headers), source});
+      if (impl_->workers.empty()) {
+        for (int i = 0; i < kWorkers; ++i) impl_->workers.emplace_back([impl = impl_.get()] { impl->WorkerLoop(); });
+        impl_->watchdog = std::thread([impl = impl_.get()] { impl->WatchdogLoop(); });
+      }
+      impl_->work.notify_one();
+      return operation;
+    }
+  }
+  source.Complete(HttpResponse{0, {}, CANCELLED});
+  return operation;
+}
+
+std::size_t HttpClient::InFlight() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->queue.size() + impl_->busy;
+}
+
+const HttpLimits& HttpClient::limits() const { return impl_->limits; }
+
+void HttpClient::Shutdown() {
+  std::deque<Job> waiting;
+  std::vector<std::shared_ptr<httplib::Client>> cut;
+  {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->stopping) return;
+    impl_->stopping = true;
+    waiting.swap(impl_->queue);
+    for (Running& r : impl_->running) {
+      r.stopped = true;
+      cut.push_back(r.client);
+    }
+  }
+  impl_->work.notify_all();
+  impl_->watch.notify_all();
+  for (Job& job : waiting) job.source.Complete(HttpResponse{0, {}, CANCELLED});
+  for (auto& client : cut) client->stop();
+  for (std::thread& worker : impl_->workers) worker.join();
+  if (impl_->watchdog.joinable()) impl_->watchdog.join();
+}
+
+}  // namespace Engine
