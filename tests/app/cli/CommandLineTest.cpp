@@ -57,3 +57,17 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
   }
 }
+
+TEST(CommandLine, TakesTheRemoteConfigurationAddressOnlyAsAnHttpAddress) {
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.remoteConfig) << "the setting's address unless told";
+  for (const char* url : {"http://127.0.0.1:8787/remote-config", "https://config.example.com/values"}) {
+    auto r = ParseCommandLine({"--remote-config", url});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.remoteConfig, url);
+  }
+  for (const char* url : {"127.0.0.1:8787", "ftp://host/x", ""}) {
+    auto r = ParseCommandLine({"--remote-config", url});
+    EXPECT_FALSE(r.ok()) << url;
+    EXPECT_NE(r.error.find("--remote-config needs an http:// or https:// address"), std::string::npos) << r.error;
+  }
+}

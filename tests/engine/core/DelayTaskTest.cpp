@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/Async.h"
+#include "engine/core/DelayAsync.h"
 #include "engine/core/DelayScheduler.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/DelayTask.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeContext.h"
@@ -130,4 +133,26 @@ TEST(DelayScheduler, AnActionThatThrowsIsLoggedAndTheNextStillRuns) {
   scheduler.RunDue();
   EXPECT_EQ(calls.load(), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Delayed call failed: no list to join"));
+}
+
+TEST(DelayAsync, CompletesWhenTheSimulatedClockGetsThereAndResumesOnTheFrameThread) {
+  RuntimeContext runtime;
+  auto clock = std::make_shared<SimulatedClock>();
+  runtime.SetRealClock(clock);
+  bool resumed = false;
+  std::thread::id resumedOn;
+  DelayAsync(2.0).Then([&](const Async<void>&) {
+    resumed = true;
+    resumedOn = std::this_thread::get_id();
+  });
+  clock->Advance(1.9);
+  runtime.delays().RunDue();
+  runtime.dispatcher().Drain();
+  EXPECT_FALSE(resumed) << "no real wait, and none shorter than asked";
+  clock->Advance(0.1);
+  runtime.delays().RunDue();
+  EXPECT_FALSE(resumed) << "it resumes when the frame thread drains, not on the worker";
+  runtime.dispatcher().Drain();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }

@@ -1,4 +1,4 @@
-// The haptics and open-address back ends: the desktop ones and switching them.
+// The haptics, open-address and reachability back ends: the desktop ones and switching them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -16,6 +16,7 @@
 #include "engine/platform/CountingHaptics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/DesktopUrlOpener.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -105,4 +106,20 @@ TEST_F(FakeDesktopHandler, DesktopUrlOpenerWithNoHandlerOnPathWarnsAndCarriesOn)
   LogCapture log;
   DesktopUrlOpener().OpenURL("https://example.org/");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "OpenURL failed for https://example.org/: xdg-open is not on PATH"));
+}
+
+TEST(Reachability, AnOverrideAnswersOnItsRuntimeUntilClearedThenTheInterfacesDo) {
+  RuntimeContext runtime;
+  Reachability::SetOverride(NetworkReachability::NotReachable);
+  EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
+  {
+    RuntimeContext other;  // its own device: no override
+    EXPECT_EQ(Reachability::internetReachability(), Reachability::FromInterfaces());
+  }
+  runtime.MakeCurrent();
+  Reachability::SetOverride(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+  Reachability::SetOverride(std::nullopt);
+  EXPECT_EQ(Reachability::internetReachability(), Reachability::FromInterfaces());
+  EXPECT_STREQ(NetworkReachabilityName(NetworkReachability::ReachableViaLocalAreaNetwork), "ReachableViaLocalAreaNetwork");
 }
