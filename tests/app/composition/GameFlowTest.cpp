@@ -4,11 +4,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "DevServer.h"
 #include "app/run/GameRun.h"
 #include "app/run/RunOptions.h"
 #include "engine/core/Clock.h"
@@ -16,12 +20,16 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/session/GameController.h"
 #include "game/session/LevelProgressDataDecorator.h"
+#include "services/remote_config/GameRemoteConfig.h"
+#include "services/remote_config/RemoteConfigService.h"
+#include "services/remote_config/RemoteConfigSettings.h"
 #include "ui/screens/GameScreenWindowController.h"
 #include "ui/screens/LoseWindowController.h"
 #include "ui/screens/MainScreenWindowController.h"
@@ -165,3 +173,44 @@ TEST_F(GameFlowTest, APressOnThePlayFieldStartsTheLevelAndTheEndWindowsMoveTheSe
 }
 
 }  // namespace
+
+// The project makes the remote configuration as it composes, from the designers' values, and
+// fetches from the address the command line gives; the next start begins with what it fetched.
+TEST_F(GameFlowTest, TheRemoteConfigurationStartsFromTheDesignersValuesAndKeepsWhatItFetches) {
+  Start();
+  {
+    auto& config = run->project().Resolve<RemoteConfig::GameRemoteConfig>();
+    EXPECT_EQ(config.interTimeoutAfterInter, 30);
+    EXPECT_TRUE(config.InterPlacements().HasPlacement("main_screen"));
+    EXPECT_EQ(config.requeryAttemptsCount, 3);
+    EXPECT_EQ(run->project().Resolve<RemoteConfig::RemoteConfigService>().serverUrl(), "") << "no server is set";
+  }
+  Frames(200);  // the game and UI scenes are in before the quit
+  run->Finish();  // shuts down as a quit does, the scenes with it
+  run.reset();
+
+  fs::create_directories(saves / "served");
+  std::ofstream(saves / "served" / "values.json") << R"({"ad_inter_timeout": "90"})";
+  DevTools::DevServerOptions serving;
+  serving.remoteConfigFile = saves / "served" / "values.json";
+  DevTools::DevServer server(serving);
+  server.Start();
+  Engine::ServiceAddresses::SetOverride(RemoteConfig::RemoteConfigSettings::SERVICE, server.Url("/remote-config"));
+  Start();
+  auto* config = &run->project().Resolve<RemoteConfig::GameRemoteConfig>();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (config->interTimeoutAfterInter != 90 && std::chrono::steady_clock::now() < until) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(config->interTimeoutAfterInter, 90);
+  Frames(200);
+  run->Finish();  // shuts down as a quit does, the scenes with it
+  run.reset();
+  server.Stop();
+
+  Engine::ServiceAddresses::SetOverride(RemoteConfig::RemoteConfigSettings::SERVICE, "");
+  Start();
+  EXPECT_EQ(run->project().Resolve<RemoteConfig::GameRemoteConfig>().interTimeoutAfterInter, 90)
+      << "applied as the project composed, before any frame";
+}
