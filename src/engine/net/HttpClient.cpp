@@ -21,6 +21,8 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
+constexpr double kBackstopSeconds = 1.0;
+
 // One request as the frame thread handed it over.
 struct Job {
   std::string method;
@@ -153,8 +155,10 @@ HttpResponse HttpClient::Impl::Perform(Job& job) {
     return response;
   }
   SetTimeout(limits.connectSeconds, [&](time_t s, time_t us) { client->set_connection_timeout(s, us); });
-  SetTimeout(limits.requestSeconds, [&](time_t s, time_t us) { client->set_read_timeout(s, us); });
-  SetTimeout(limits.requestSeconds, [&](time_t s, time_t us) { client->set_write_timeout(s, us); });
+  // The watchdog ends the request at its deadline; the socket's own time-outs, a little later,
+  // only stand behind it.
+  SetTimeout(limits.requestSeconds + kBackstopSeconds, [&](time_t s, time_t us) { client->set_read_timeout(s, us); });
+  SetTimeout(limits.requestSeconds + kBackstopSeconds, [&](time_t s, time_t us) { client->set_write_timeout(s, us); });
   client->set_keep_alive(false);
   client->set_follow_location(false);
 
@@ -196,7 +200,8 @@ HttpResponse HttpClient::Impl::Perform(Job& job) {
   bool shuttingDown = false;
   {
     std::lock_guard lock(mutex);
-    cut = entry->stopped;
+    // A request that failed once its deadline had passed was the deadline's, whoever noticed.
+    cut = entry->stopped || (!result && std::chrono::steady_clock::now() >= entry->deadline);
     shuttingDown = stopping;
     running.erase(entry);
   }
