@@ -15,8 +15,9 @@
 
 namespace {
 
-int Usage(const std::string& why) {
-  std::fprintf(stderr,
+// The usage text after `why`, on `out`; the status to exit with.
+int Usage(const std::string& why, std::FILE* out = stderr, int status = 2) {
+  std::fprintf(out,
                "devserver: %s\n"
                "usage: devserver [--port N] [--remote-config FILE] [--events FILE] [--fail-first N]\n"
                "                 [--country NAME] [--country-code CODE]\n"
@@ -27,7 +28,7 @@ int Usage(const std::string& why) {
                "  --fail-first N       answer the first N remote-configuration requests with 503\n"
                "  --country NAME, --country-code CODE   the geolocation answer at GET /json/\n",
                why.c_str());
-  return 2;
+  return status;
 }
 
 bool Number(const std::string& text, int low, int high, int& out) {
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    if (flag == "--help" || flag == "-h") return Usage("the game's outside services on 127.0.0.1"), 0;
+    if (flag == "--help" || flag == "-h") return Usage("the game's outside services on 127.0.0.1", stdout, 0);
     if (i + 1 >= args.size()) return Usage(flag + " needs a value");
     const std::string& value = args[++i];
     if (flag == "--port") {

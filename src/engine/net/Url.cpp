@@ -52,8 +52,10 @@ std::optional<Url> Url::Parse(std::string_view text, std::string& why) {
   rest = rest.substr(0, rest.find('#'));  // a fragment never goes to the server
   const std::size_t slash = rest.find_first_of("/?");
   std::string_view authority = rest.substr(0, slash);
-  url.target = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
-  if (url.target.front() == '?') url.target.insert(0, "/");
+  const std::string_view asked = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+  std::string target(1, '/');  // a query alone asks the root: "http://host?x=1" is "/?x=1"
+  target.append(asked.empty() || asked.front() != '/' ? asked : asked.substr(1));
+  url.target = std::move(target);
   if (authority.find('@') != std::string_view::npos) {
     why = "an address carries no user name or password";
     return std::nullopt;
