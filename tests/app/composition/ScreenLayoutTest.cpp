@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameStart.h"
 #include "engine/di/Container.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/session/GameController.h"
@@ -54,19 +57,32 @@ struct ScreenLayoutTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ScreenLayoutTest, TheLoadingBarFillsFromItsLeftEdge) {
+TEST_F(ScreenLayoutTest, TheLoadingBarFillsFromItsLeftEdgeWithItsRoundEndsWhole) {
   for (const ScreenSize& size : kScreens) {
     GameStartSupport::GameStart game(folder, size.width, size.height);
-    float least = 2.0f, most = -1.0f;
+    float least = 2.0f, most = -1.0f, lastValue = -1.0f;
+    std::optional<Rect> first, last;
     for (int frame = 0; frame < 150 && (frame < 3 || game.Find("Loading", "Bar")); ++frame) {
       game.Frames(1);
       Engine::GameObject* bar = game.Find("Loading", "Bar");
       if (!bar) continue;
       const float value = bar->GetComponent<Engine::Ui::Slider>()->value();
-      const Rect track = game.ScreenRect(*game.Find("Loading", "FillArea"));
-      const Rect fill = game.ScreenRect(*game.Find("Loading", "Fill"));
-      ASSERT_NEAR(fill.x, track.x, 0.5f) << Named(size) << " at " << value;
-      ASSERT_NEAR(fill.width, track.width * value, 0.5f) << Named(size) << " at " << value;
+      const Rect track = game.ScreenRect(*bar);
+      Engine::GameObject& filler = *game.Find("Loading", "Fill");
+      const Rect fill = game.ScreenRect(filler);
+      // A sliced picture narrower than its two ends squeezes them into a sliver.
+      const Engine::Vector4 ends = filler.GetComponent<Engine::Ui::Image>()->sprite().border;
+      const float endsWidth = (ends.x + ends.z) * game.Find("Loading", "Canvas")->GetComponent<Engine::Ui::Canvas>()->scaleFactor();
+      if (!first) first = fill;
+      ASSERT_NEAR(fill.x, first->x, 0.01f) << Named(size) << ": the left end stays put, at " << value;
+      ASSERT_GT(fill.x, track.x) << Named(size) << ": inside the track";
+      ASSERT_LT(fill.xMax(), track.xMax()) << Named(size) << " at " << value;
+      ASSERT_GE(fill.width, endsWidth - 0.01f) << Named(size) << ": never thinner than its round ends, at " << value;
+      if (last && value > lastValue) {
+        ASSERT_GT(fill.xMax(), last->xMax()) << Named(size) << ": the right end moves on";
+      }
+      last = fill;
+      lastValue = value;
       least = std::min(least, value);
       most = std::max(most, value);
     }
