@@ -1,5 +1,6 @@
 // Runs of two levels through the windows: win, continue, win the next, continue; lose, restart,
-// win the same one. Each loses and regains the focus once on the main screen between them.
+// win the same one; open the settings panel on the main screen first, then win, continue, win,
+// continue. Each loses and regains the focus once on the main screen between them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -84,6 +85,9 @@ const FlowCase kFlows[] = {
      {"MainScreen", "GameScreen", "Victory", "MainScreen", "GameScreen", "Victory", "MainScreen"}},
     {"flow-lose-restart", 0, {"OnLoseLevel", "OnVictoryLevel"},
      {"MainScreen", "GameScreen", "Lose", "MainScreen", "GameScreen", "Victory", "MainScreen"}},
+    // The press on the settings button neither starts the level nor opens a window.
+    {"flow-settings-win", 1, {"OnVictoryLevel", "OnVictoryLevel"},
+     {"MainScreen", "GameScreen", "Victory", "MainScreen", "GameScreen", "Victory", "MainScreen"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, FlowReplay, testing::ValuesIn(kFlows),

@@ -1,4 +1,5 @@
-"""The coin, the key, the multiplier's burst, the runner emblem and the plain white square."""
+"""The coin, the key, the multiplier's burst, the runner emblem, the broken stick of a lost level
+and the plain white square."""
 
 import math
 
@@ -108,6 +109,36 @@ def _pole_shine(ax, ay, bx, by):
     return sh.capsule(ax + ux * 14 + nx, ay + uy * 14 + ny, bx - ux * 12 + nx, by - uy * 12 + ny, 2.5)
 
 
+def _half_pole(ax, ay, bx, by, r, jag):
+    """One piece of a snapped pole from (ax, ay) to its broken end (bx, by): the round end at a,
+    the broken end cut by splinters `jag` pixels deep."""
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    nx, ny = -uy, ux
+    body = sh.capsule(ax, ay, bx - ux * r, by - uy * r, r)
+    tips = [(bx - ux * r + nx * r * k + ux * d, by - uy * r + ny * r * k + uy * d)
+            for k, d in ((1.0, 0), (0.6, jag), (0.15, jag * 0.35), (-0.3, jag * 1.1), (-0.7, jag * 0.4), (-1.0, 0))]
+    return sh.union(body, sh.polygon(tips + [(bx - ux * r * 2, by - uy * r * 2)]))
+
+
+def draw_broken_stick(cv):
+    """A cool blue medallion with the runner's pole snapped in two across it: the lose window.
+    Drawn on a 240-pixel grid scaled to the sprite's 200."""
+    k = 200 / 240
+    disc = sh.circle(120 * k, 116 * k, 104 * k)
+    drop_shadow(cv, disc, 5, 9, 0.3)
+    face = raised(cv, disc, 5, 7, INK, c("#4E63A8"), vertical(22 * k, c("#CFE0FF"), 214 * k, c("#86A2E8")), ss=2)
+    cv.paint(sh.intersect(face, sh.circle(120 * k, -24 * k, 150 * k)), WHITE, alpha=0.3, ss=2)
+    left = _half_pole(34 * k, 150 * k, 108 * k, 108 * k, 10, 15)
+    right = sh.rotated(_half_pole(206 * k, 150 * k, 132 * k, 108 * k, 10, 15), 132 * k, 108 * k, -8)
+    pieces = sh.union(left, right)
+    cv.paint(sh.moved(sh.grow(pieces, 4), 0, 5), SHADOW, soft=5, alpha=0.3)
+    cv.paint(sh.grow(pieces, 4), INK, ss=3)
+    cv.paint(pieces, vertical(96 * k, c("#FFD54A"), 168 * k, c("#FF9A1A")), ss=3)
+    for x0, y0, x1, y1 in ((120, 82, 120, 58), (100, 86, 88, 66), (140, 86, 152, 66)):
+        cv.paint(sh.capsule(x0 * k, y0 * k, x1 * k, y1 * k, 4), WHITE, ss=2)
+
+
 def draw_white(cv):
     cv.fill(WHITE)
 
@@ -117,5 +148,6 @@ SPRITES = [
     SpriteArt("keys_icon", 128, 128, draw_key),
     SpriteArt("badge", 240, 240, draw_badge),
     SpriteArt("logo", 400, 400, draw_logo),
+    SpriteArt("broken_stick", 200, 200, draw_broken_stick),
     SpriteArt("white", 8, 8, draw_white),
 ]

@@ -53,7 +53,7 @@ LAYERS = [
     [("engine/di", engine("core", "scene"))],
     [("engine/physics", engine("core", "scene"))],
     [("engine/data", engine("core", "scene", "anim", "di", "physics"))],
-    [("engine/platform", engine("core"))],
+    [("engine/platform", engine("core", "data"))],
     [("engine/net", engine("core"))],
     [("engine/input", engine("core", "scene", "data"))],
     [("engine/ui", engine("core", "scene", "data", "input"))],
