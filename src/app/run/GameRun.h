@@ -63,6 +63,8 @@ class GameRun {
   /// game scene came the report holds only the saved level and the time.
   /// Once; nothing else may be called after it.
   std::string Finish(bool withPlayerX = false);
+  /// The report as Finish would give it if the run ended now (without "playerX"); the run goes on.
+  std::string ReportSoFar() const;
 
   /// The session, or null until OnSessionReady.
   Game::Level::GameController* session() { return session_; }
@@ -85,6 +87,7 @@ class GameRun {
  private:
   void OnSceneLoaded(Engine::Scene& scene);
   void UnloadScenes();
+  double Wallet() const;
 
   Engine::Runtime& runtime_;
   Engine::DataFolderLock dataFolderLock_;
