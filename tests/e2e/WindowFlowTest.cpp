@@ -301,8 +301,10 @@ TEST(WindowFlow, ALevelWonInTheWindowContinuesToTheNextAndIsSavedOnFocusLossAndA
 
   // Another window takes the focus: the game saves. It gives the focus back: the game goes on
   // for two more seconds of play (its report says how far it got) without saving again.
-  ChildProcess other({xmessage->string(), "-geometry", "+" + std::to_string(kWidth + 40) + "+40", "-title",
-                      "Another window", "Another window"},
+  std::string beside = "+";  // right of the game's window, not over it
+  beside += std::to_string(kWidth + 40);  // appended: g++ 12 warns falsely (-Wrestrict) on "+" + std::string
+  beside += "+40";
+  ChildProcess other({xmessage->string(), "-geometry", beside, "-title", "Another window", "Another window"},
                      env, (kOutput / "flow-xdotool.log").string());
   const std::string otherWindow = xdotool.WaitForWindow("^Another window$", 30s);
   ASSERT_FALSE(otherWindow.empty()) << ReadAll(kOutput / "flow-xdotool.log");

@@ -26,14 +26,17 @@ void LiveReport::AfterFrame(const GameRun& run) {
 bool LiveReport::Write(const std::string& text) const {
   std::filesystem::path part = file_;
   part += ".part";
+  bool written = false;
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out << text;
-    if (!out.flush()) return false;
+    written = static_cast<bool>(out.flush());
   }
   std::error_code ec;
-  std::filesystem::rename(part, file_, ec);
-  return !ec;
+  if (written) std::filesystem::rename(part, file_, ec);
+  if (written && !ec) return true;
+  std::filesystem::remove(part, ec);  // no half-written copy left beside the report
+  return false;
 }
 
 }  // namespace App
