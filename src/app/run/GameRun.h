@@ -63,7 +63,8 @@ class GameRun {
   /// game scene came the report holds only the saved level and the time.
   /// Once; nothing else may be called after it.
   std::string Finish(bool withPlayerX = false);
-  /// The report as Finish would give it if the run ended now (without "playerX"); the run goes on.
+  /// The report as Finish(true) would give it if the run ended now, before the shutdown's own
+  /// events; the run goes on.
   std::string ReportSoFar() const;
 
   /// The session, or null until OnSessionReady.

@@ -99,6 +99,7 @@ std::string SessionReport::Close(double wallet, bool withPlayerX) {
 std::string SessionReport::SoFar(double wallet) const {
   GameReport copy = report_;
   FillFinal(copy, wallet);
+  copy.playerX = watch_.lastX();
   return copy.ToJson();
 }
 

@@ -56,7 +56,8 @@ class SessionReport {
   void StartLevel(int level);
   /// The report's final members, from the wallet's balance in the reward's currency.
   std::string Close(double wallet, bool withPlayerX);
-  /// The report as Close would give it now, without "playerX", while the run goes on.
+  /// The report as Close would give it now, with "playerX" once the runner was seen, while the
+  /// run goes on.
   std::string SoFar(double wallet) const;
 
   bool hasSession() const { return session_ != nullptr; }

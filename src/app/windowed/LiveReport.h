@@ -10,9 +10,9 @@ class GameRun;
 /// Keeps a window run's report file up to date while the run plays, so that a run a person
 /// plays (it goes on until the window closes) can be followed from outside by a tool or a test
 /// driving the window: after each frame that added events, and otherwise once a second of game
-/// time, the report so far (GameRun::ReportSoFar) is written beside the file and renamed over
-/// it, so a reader always finds a whole report. The run's final report replaces it at the end
-/// as before. A write that fails is logged once and not tried again. Frame thread only.
+/// time, the report so far (GameRun::ReportSoFar, with the runner's "playerX") is written beside
+/// the file and renamed over it, so a reader always finds a whole report. The run's final report
+/// replaces it at the end as before. A write that fails is logged once and not tried again. Frame thread only.
 class LiveReport {
  public:
   /// `file`: the report's file; empty or "-" (standard output) keeps nothing up to date.

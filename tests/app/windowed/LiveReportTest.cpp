@@ -1,8 +1,10 @@
 // A window run's report file while the run plays: looked at after every frame, it is always a
 // whole report, never behind the frame that added an event, at most a second of game time old,
-// and its events are the first ones of the run's final report.
+// with the runner's place once it is on the track, and its events are the first ones of the
+// run's final report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -22,6 +24,11 @@ std::string Read(const fs::path& file) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+int Count(const nlohmann::json& events, const std::string& name) {
+  return static_cast<int>(
+      std::count_if(events.begin(), events.end(), [&](const nlohmann::json& e) { return e["event"] == name; }));
 }
 
 // What the file held after one frame.
@@ -63,7 +70,7 @@ TEST(LiveReport, AfterEveryFrameTheFileHoldsTheWholeReportSoFar) {
     SCOPED_TRACE("frame " + std::to_string(look.frame));
     ASSERT_TRUE(look.report.is_object()) << "not a whole report";
     EXPECT_EQ(look.report["result"] == "victory", look.report["coinsCount"].is_number());
-    EXPECT_FALSE(look.report.contains("playerX"));
+    EXPECT_EQ(look.report.contains("playerX"), Count(look.report["events"], "state") > 0) << "where the runner is";
     // At most a second of frames old, and no event of an earlier frame left out.
     const long written = look.report["frames"];
     EXPECT_LE(written, look.frame);
@@ -74,10 +81,13 @@ TEST(LiveReport, AfterEveryFrameTheFileHoldsTheWholeReportSoFar) {
     for (std::size_t i = events.size(); i < all.size(); ++i)
       ASSERT_GE(all[i]["t"].get<double>(), look.time - 1e-6) << "left out: " << all[i].dump();
   }
-  // The last look is the victory, as the final report has it before the shutdown.
-  EXPECT_EQ(looks.back().report["result"], "victory");
-  EXPECT_EQ(looks.back().report["wallet"], final["wallet"]);
-  EXPECT_EQ(looks.back().report["multiplier"], final["multiplier"]);
+  // The last frame opened the victory window: its look is the final report up to the shutdown's
+  // own events (the scenes' unloads and the save).
+  nlohmann::json upToShutdown = final;
+  upToShutdown["events"].erase(upToShutdown["events"].begin() + static_cast<long>(looks.back().report["events"].size()),
+                               upToShutdown["events"].end());
+  EXPECT_EQ(looks.back().report, upToShutdown);
+  EXPECT_EQ(final["events"].back()["event"], "save");
 }
 
 TEST(LiveReport, StandardOutputAndAnUnwritablePlaceGetNoneAndTheRunGoesOn) {
