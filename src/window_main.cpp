@@ -22,6 +22,7 @@ int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path
   run.width = options.windowWidth;
   run.height = options.windowHeight;
   run.record = options.recordFile.has_value();
+  run.liveReport = options.reportFile.value_or("");
   App::WindowedResult result;
   try {
     result = App::RunWindowed(run);

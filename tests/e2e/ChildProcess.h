@@ -124,6 +124,7 @@ class ChildProcess {
 
   /// As Wait, with the status as waitpid gives it (to tell an exit from a death by a signal).
   std::optional<int> WaitStatus(std::chrono::milliseconds deadline) {
+    if (pid_ <= 0 && ended_) return ended_;  // Running() saw it end
     auto until = std::chrono::steady_clock::now() + deadline;
     while (pid_ > 0) {
       int status = 0;
@@ -137,6 +138,16 @@ class ChildProcess {
     }
     Stop();
     return std::nullopt;
+  }
+
+  /// True while it runs; once it has ended, Wait gives its status at once.
+  bool Running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    ended_ = status;
+    return false;
   }
 
   /// Asks it to end (SIGTERM), then kills it if it has not gone within two seconds.
@@ -158,6 +169,7 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
   int stdout_ = -1;
+  std::optional<int> ended_;  // the waitpid status Running() took
 };
 
 }  // namespace E2e

@@ -4,7 +4,6 @@
 // screenshots of it land in the build folder. Also the program's answers
 // without a display: a clear refusal pointing to --headless, or screenshots drawn offscreen.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "TempFolder.h"
+#include "XServer.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/scene/Transform.h"
@@ -26,63 +27,13 @@ using namespace std::chrono_literals;
 using E2e::ChildProcess;
 using E2e::ProgramEnvironment;
 using E2e::ReadAll;
+using E2e::ReadPipe;
+using E2e::TempFolder;
+using E2e::Xvfb;
 
 const fs::path kProgram = STICKSTRIDE_PROGRAM;
 const fs::path kOutput = STICKSTRIDE_E2E_OUTPUT;
 const fs::path kAssets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
-
-// Reads what a child writes to its stdout pipe until it ends it or `deadline` passes.
-std::string ReadPipe(int fd, std::chrono::milliseconds deadline, bool untilNewline) {
-  std::string text;
-  auto until = std::chrono::steady_clock::now() + deadline;
-  char buffer[256];
-  while (std::chrono::steady_clock::now() < until) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 50) <= 0) continue;
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (untilNewline && text.find('\n') != std::string::npos) break;
-  }
-  return text;
-}
-
-// An X server on a display number it picks itself (-displayfd), stopped by its pid at the end.
-class Xvfb {
- public:
-  explicit Xvfb(const fs::path& program, const fs::path& log) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{program.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1400x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        E2e::Environment({}), log.string());
-    close(fds[1]);
-    std::string number = ReadPipe(fds[0], 10s, true);
-    close(fds[0]);
-    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-    if (!number.empty()) display_ = ":" + number;
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  std::unique_ptr<ChildProcess> server_;
-  std::string display_;
-};
-
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& tag)
-      : path_(fs::temp_directory_path() / ("stickstride-e2e-" + tag + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // The runner's x where level 1 puts it, from the level itself (a headless look at one frame).
 double SpawnX() {

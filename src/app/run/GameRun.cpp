@@ -124,13 +124,18 @@ void GameRun::UnloadScenes() {
     if (Engine::Scene* loaded = scene(name)) runtime_.scenes().UnloadScene(*loaded);
 }
 
+// The balance in the reward's currency; before the game scene came the report shows none.
+double GameRun::Wallet() const {
+  if (!report_->hasSession()) return 0.0;
+  auto& levelReward = project_->Resolve<Game::Settings::LevelReward>();
+  return project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>().GetCurrencyCount(
+      levelReward.RewardData.ItemId);
+}
+
+std::string GameRun::ReportSoFar() const { return report_->SoFar(Wallet()); }
+
 std::string GameRun::Finish(bool withPlayerX) {
-  double wallet = 0.0;  // before the game scene came the report shows none
-  if (report_->hasSession()) {
-    auto& levelReward = project_->Resolve<Game::Settings::LevelReward>();
-    wallet = project_->Resolve<QuorlinCommon::UserProfile::BaseUserProfileModel>().GetCurrencyCount(
-        levelReward.RewardData.ItemId);
-  }
+  const double wallet = Wallet();
   finished_ = true;
   UnloadScenes();
   project_->Resolve<LevelProgressDataDecorator>().UnSubscribeLevelNumberUpdate(levelNumberId_);

@@ -63,6 +63,9 @@ class GameRun {
   /// game scene came the report holds only the saved level and the time.
   /// Once; nothing else may be called after it.
   std::string Finish(bool withPlayerX = false);
+  /// The report as Finish(true) would give it if the run ended now, before the shutdown's own
+  /// events; the run goes on.
+  std::string ReportSoFar() const;
 
   /// The session, or null until OnSessionReady.
   Game::Level::GameController* session() { return session_; }
@@ -85,6 +88,7 @@ class GameRun {
  private:
   void OnSceneLoaded(Engine::Scene& scene);
   void UnloadScenes();
+  double Wallet() const;
 
   Engine::Runtime& runtime_;
   Engine::DataFolderLock dataFolderLock_;

@@ -83,13 +83,24 @@ void SessionReport::StartLevel(int levelIndex) {
   watch_.Poll(levelController());
 }
 
+void SessionReport::FillFinal(GameReport& report, double wallet) const {
+  if (levelReward_) report.multiplier = levelReward_->Multiplier;
+  report.wallet = wallet;
+  report.gameTime = Engine::Time::time();
+  report.frames = Engine::Time::frameCount();
+}
+
 std::string SessionReport::Close(double wallet, bool withPlayerX) {
-  if (levelReward_) report_.multiplier = levelReward_->Multiplier;
-  report_.wallet = wallet;
-  report_.gameTime = Engine::Time::time();
-  report_.frames = Engine::Time::frameCount();
+  FillFinal(report_, wallet);
   if (withPlayerX) report_.playerX = watch_.lastX();
   return report_.ToJson();
+}
+
+std::string SessionReport::SoFar(double wallet) const {
+  GameReport copy = report_;
+  FillFinal(copy, wallet);
+  copy.playerX = watch_.lastX();
+  return copy.ToJson();
 }
 
 }  // namespace App

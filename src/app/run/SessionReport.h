@@ -56,6 +56,9 @@ class SessionReport {
   void StartLevel(int level);
   /// The report's final members, from the wallet's balance in the reward's currency.
   std::string Close(double wallet, bool withPlayerX);
+  /// The report as Close would give it now, with "playerX" once the runner was seen, while the
+  /// run goes on.
+  std::string SoFar(double wallet) const;
 
   bool hasSession() const { return session_ != nullptr; }
   /// The current level ended (no level was built since).
@@ -76,6 +79,7 @@ class SessionReport {
   void WatchLevel();
   void End(const char* event, const char* result);
   void LevelBuilt();
+  void FillFinal(GameReport& report, double wallet) const;
 
   Game::Level::GameController* session_ = nullptr;
   Game::Settings::LevelReward* levelReward_ = nullptr;

@@ -8,6 +8,7 @@
 #include "app/run/ReplayAppState.h"
 #include "app/run/SessionReport.h"
 #include "app/windowed/GameWindow.h"
+#include "app/windowed/LiveReport.h"
 #include "app/windowed/RunScript.h"
 #include "app/windowed/WindowLifecycle.h"
 #include "engine/core/Clock.h"
@@ -47,6 +48,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     driver.SetTargetFrameRate(o.frameRate);
     driver.SetFixedFrameTime(kFrameTime);
     RunScript script(o, driver);
+    LiveReport liveReport(o.liveReport);
     if (script.scripted()) run.sessionReport().SetLevels(o.levels);  // a person plays on and on
 
     auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
@@ -61,6 +63,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
       appState.BeforeFrame(input.frame());
       driver.Step();
       run.Poll();
+      liveReport.AfterFrame(run);
       if (o.afterFrame) o.afterFrame(run.levelController());
     }
     result.finished = script.scripted() && run.sessionReport().ends() >= o.levels;

@@ -16,6 +16,7 @@ struct WindowedOptions : RunOptions {
   int height = 960;
   bool record = false;  // keep the pointer as played, as a replay (WindowedResult::recorded)
   int frameRate = 60;   // frames per second to pace to; 0 runs as fast as the machine allows
+  std::string liveReport;  // the report's file, kept up to date while the run plays (LiveReport)
 };
 
 struct WindowedResult {

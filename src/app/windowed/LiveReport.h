@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace App {
+
+class GameRun;
+
+/// Keeps a window run's report file up to date while the run plays, so that a run a person
+/// plays (it goes on until the window closes) can be followed from outside by a tool or a test
+/// driving the window: after each frame that added events, and otherwise once a second of game
+/// time, the report so far (GameRun::ReportSoFar, with the runner's "playerX") is written beside
+/// the file and renamed over it, so a reader always finds a whole report. The run's final report
+/// replaces it at the end as before. A write that fails is logged once and not tried again. Frame thread only.
+class LiveReport {
+ public:
+  /// `file`: the report's file; empty or "-" (standard output) keeps nothing up to date.
+  explicit LiveReport(const std::string& file);
+
+  /// After every frame of the run.
+  void AfterFrame(const GameRun& run);
+
+ private:
+  static constexpr long kHeartbeatFrames = 60;  // frames between writes when nothing happens
+
+  bool Write(const std::string& text) const;
+
+  std::filesystem::path file_;
+  bool enabled_;
+  std::size_t events_ = 0;  // events in the copy last written
+  long frames_ = 0;         // frames since it was written
+};
+
+}  // namespace App
