@@ -44,10 +44,12 @@ struct RunFixture : ::testing::Test {
 TEST_F(RunFixture, TheReportFollowsTheScenesAndTheWalletToTheFinalBalance) {
   const nlohmann::json report = Play();
   ASSERT_EQ(report["result"], "victory");
-  std::vector<std::string> loads;
+  // Only the game's own scene steps, in order: nothing of the engine's before the splash scene.
+  std::vector<std::string> steps;
   for (const auto& scene : Events(report, "scene"))
-    if (scene.contains("load")) loads.push_back(scene["load"]);
-  EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Loading", "Game", "Ui"}));
+    for (const auto& [kind, name] : scene.items()) steps.push_back(kind + " " + name.get<std::string>());
+  EXPECT_EQ(steps, (std::vector<std::string>{"load Splash", "unload Splash", "load Loading", "load Game", "load Ui",
+                                             "unload Loading", "unload Ui", "unload Game"}));
   EXPECT_EQ(Events(report, "windows").front(), nlohmann::json::array({"MainScreen"}));
   EXPECT_EQ(report["events"].back()["event"], "save") << "the shutdown save, last";
   EXPECT_EQ(Events(report, "save").size(), 1u) << "no focus loss: only the shutdown saves";
