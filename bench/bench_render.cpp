@@ -1,6 +1,6 @@
 // The renderer's frame: building the draw lists for a level-sized scene (headless, no GL), laying
-// out a floating text, and whole frames of 500 lit cubes drawn by OpenGL through SDL's offscreen
-// driver on Mesa (skipped when no context can be made).
+// out a floating text, and whole frames of 500 lit cubes, and of UI quads covering the screen,
+// drawn by OpenGL through SDL's offscreen driver on Mesa (skipped when no context can be made).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/IRenderBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -94,6 +95,38 @@ void BM_GlFrame(benchmark::State& state) {
   renderer.SetBackend(nullptr);
 }
 BENCHMARK(BM_GlFrame)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Whole GL frames of nothing but the UI: `n` alpha-blended quads each covering the screen, as a
+// dimmed background and a large panel cover it; what one screenful of UI costs the rasteriser.
+void BM_GlCanvas(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Runtime runtime;
+  Window window;
+  WindowOptions options;
+  options.hidden = true;
+  options.width = 540;
+  options.height = 960;
+  try {
+    window.Open(options);
+  } catch (const Error& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  std::unique_ptr<IRenderBackend> backend = window.CreateRenderBackend();
+  RenderFrame frame;
+  frame.width = window.drawableWidth();
+  frame.height = window.drawableHeight();
+  for (int i = 0; i < state.range(0); ++i)
+    frame.canvas.AddQuad(0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height), Color(0.1f, 0.1f, 0.2f, 0.7f));
+  backend->Execute(frame);  // compile outside the timing
+  window.Present();
+  for (auto _ : state) {
+    backend->Execute(frame);
+    window.Present();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GlCanvas)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

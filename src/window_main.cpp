@@ -30,7 +30,7 @@ int RunWindowedGame(const App::CommandLine& options, const std::filesystem::path
     std::fprintf(stderr, "stickstride: %s\n", e.what());
     return 2;
   }
-  int status = 0;
+  int status = App::MainScreenStatus(options, result.mainScreenShown);
   if (options.recordFile && result.recorded && !App::WriteOutput(*options.recordFile, result.recorded->ToJson())) {
     std::fprintf(stderr, "stickstride: cannot write the recording to %s\n", options.recordFile->c_str());
     status = 1;

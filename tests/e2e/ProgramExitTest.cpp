@@ -176,4 +176,31 @@ TEST_F(ProgramExitTest, WithoutTheGameSceneTheProgramSaysWhichFolderItSearched) 
   }
 }
 
+// --quit-at-main-screen, as a start-up check: the run stops once the main screen is up, says so
+// on its standard error, and fails when the main screen never came (here: stopped before it).
+TEST_F(ProgramExitTest, AskedToStopAtTheMainScreenTheRunSaysWhenItCameOrFailsWhenItNeverDid) {
+  struct Case {
+    const char* quitAfter;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"600", 0, "The main screen is up after "},
+      {"0.02", 1, "stickstride: the main screen never came up (--quit-at-main-screen)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quitAfter);
+    fs::remove_all(dir_ / "saves");
+    fs::remove(dir_ / "program.log");
+    std::vector<std::string> argv = Headless(c.quitAfter, dir_ / "saves");
+    argv.push_back("--quit-at-main-screen");
+    ChildProcess game(argv, ProgramEnvironment({}), (dir_ / "program.log").string());
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.Wait(30s), c.status) << Log();
+    EXPECT_NE(Log().find(c.says), std::string::npos) << Log();
+    EXPECT_EQ(Report()["result"], "running") << "the report is written either way";
+    EXPECT_GT(ReadableSaves(dir_ / "saves"), 0) << "and the shutdown save";
+  }
+}
+
 }  // namespace

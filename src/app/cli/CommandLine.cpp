@@ -105,6 +105,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       result.options.verbose = true;
       continue;
     }
+    if (arg == "--quit-at-main-screen") {
+      result.options.quitAtMainScreen = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       result.options.help = true;
       continue;
@@ -141,6 +145,10 @@ std::string UsageText() {
          "  --quit-after SECONDS     stop after this much game time\n"
          "  --remote-config URL      fetch the remote configuration from URL instead of the address\n"
          "                           its settings give (tools/devserver serves one)\n"
+         "  --quit-at-main-screen    stop once the first frame of the main screen is played; the log\n"
+         "                           says when (\"The main screen is up after N frames ...\") as that\n"
+         "                           frame ends, for start-up checks and timing; status 1 if it never\n"
+         "                           comes up\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"

@@ -27,6 +27,7 @@ struct CommandLine {
   int windowHeight = 960;
   bool help = false;
   bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
+  bool quitAtMainScreen = false;  // stop once the main screen's first frame is played
 };
 
 /// Outcome of parsing: the options, or the reason they were refused.

@@ -22,6 +22,7 @@ namespace App {
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : options_(options),
       runtime_(std::make_unique<Engine::Runtime>()),
+      mainScreen_(options.quitAtMainScreen),
       limit_(options.quitAfter.value_or(kDefaultTimeLimit)) {
   Engine::Runtime::Scope current(*runtime_);
   runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
@@ -61,7 +62,7 @@ bool HeadlessGame::InputLeft() const {
 }
 
 bool HeadlessGame::Over() const {
-  if (options_.stopRequested && options_.stopRequested()) return true;
+  if ((options_.stopRequested && options_.stopRequested()) || mainScreen_.reached()) return true;
   return run_->sessionReport().PlayedAll(InputLeft()) || Engine::Time::time() + kFrameTime / 2 >= limit_;
 }
 
@@ -73,6 +74,7 @@ bool HeadlessGame::Step() {
   appState_->BeforeFrame(frame);
   runtime_->loop().Frame(kFrameTime);
   run_->Poll();
+  mainScreen_.Reached(run_->sessionReport());
   if (options_.afterFrame) options_.afterFrame(run_->levelController());
   return true;
 }
@@ -80,8 +82,9 @@ bool HeadlessGame::Step() {
 HeadlessResult HeadlessGame::Finish() {
   Engine::Runtime::Scope current(*runtime_);
   const bool ended = run_->sessionReport().ends() >= options_.levels;
+  const bool mainScreen = run_->sessionReport().mainScreenShown();
   std::string report = run_->Finish();
-  return {std::move(report), ended, run_->lastSaveFailed()};
+  return {std::move(report), ended, run_->lastSaveFailed(), mainScreen};
 }
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/run/MainScreenStop.h"
 #include "app/run/ReplayAppState.h"
 #include "app/run/RunOptions.h"
 #include "engine/input/IPointerSource.h"
@@ -31,6 +32,7 @@ struct HeadlessResult {
   std::string reportJson;
   bool finished = false;  // the run's levels ended (victories or losses) before the time limit
   bool saveFailed = false;  // the shutdown save left a record unwritten (the log says why)
+  bool mainScreenShown = false;  // the main screen came up during the run
 };
 
 /// The game without a window, at a fixed 60 frames per second on a simulated clock, on an
@@ -48,7 +50,8 @@ class HeadlessGame {
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   /// Plays one frame unless the run is over: its levels were played (RunOptions::levels), the
-  /// time limit is reached, or a stop was requested.
+  /// time limit is reached, the main screen came up (RunOptions::quitAtMainScreen), or a stop
+  /// was requested.
   /// Returns whether a frame was played.
   bool Step();
   /// Shuts down as a quit does (every registered record is saved) and returns the report. Once.
@@ -62,6 +65,7 @@ class HeadlessGame {
   std::unique_ptr<Engine::Runtime> runtime_;
   std::unique_ptr<GameRun> run_;
   std::unique_ptr<ReplayAppState> appState_;
+  MainScreenStop mainScreen_;
   double limit_;
 };
 

@@ -21,10 +21,16 @@ int RunHeadlessGame(const CommandLine& options, const std::filesystem::path& ass
   HeadlessOptions run;
   if (!ReadRunOptions(options, assets, run)) return 2;
   HeadlessResult result = RunHeadless(run);
-  return WriteReport(options, result.reportJson, result.saveFailed);
+  return WriteReport(options, result.reportJson, result.saveFailed, MainScreenStatus(options, result.mainScreenShown));
 }
 
 }  // namespace
+
+int MainScreenStatus(const CommandLine& options, bool shown) {
+  if (!options.quitAtMainScreen || shown) return 0;
+  std::fprintf(stderr, "stickstride: the main screen never came up (--quit-at-main-screen)\n");
+  return 1;
+}
 
 int Refuse(const std::string& why) {
   std::fprintf(stderr, "stickstride: %s\n%s", why.c_str(), UsageText().c_str());
@@ -43,6 +49,7 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   run.level = options.level;
   run.quitAfter = options.quitAfter;
   run.levels = options.levels;
+  run.quitAtMainScreen = options.quitAtMainScreen;
   run.stopRequested = [] { return StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (options.remoteConfig) run.serviceAddresses[RemoteConfig::RemoteConfigSettings::SERVICE] = *options.remoteConfig;

@@ -34,6 +34,10 @@ bool WriteOutput(const std::string& target, const std::string& text);
 /// is refused (false, after saying why) before anything starts.
 bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& assets, RunOptions& run);
 
+/// The status a run that was asked to stop at the main screen ends with: 1, after saying so,
+/// when the main screen never came up; else 0.
+int MainScreenStatus(const CommandLine& options, bool shown);
+
 /// Writes the report, then gives the status of the whole run: 1 when anything the user asked for
 /// (the shutdown save included) could not be written, whatever else was, else `status`.
 int WriteReport(const CommandLine& options, const std::string& json, bool saveFailed, int status = 0);

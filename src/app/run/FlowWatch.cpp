@@ -27,6 +27,8 @@ namespace {
 using QuorlinCommon::SaveSystem::DataContainer;
 using QuorlinCommon::UserProfile::BaseUserProfileModel;
 
+constexpr const char* kMainScreen = "MainScreen";  // WindowName of the main screen's controller
+
 std::string Demangled(const std::type_info& type) {
   int status = 0;
   char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -100,7 +102,10 @@ void FlowWatch::Unloading(Engine::Scene& scene) {
 
 void FlowWatch::OnStack(const std::vector<UI::Windows::IWindowController*>& stack) {
   nlohmann::ordered_json names = nlohmann::ordered_json::array();
-  for (const UI::Windows::IWindowController* window : stack) names.push_back(WindowName(*window));
+  for (const UI::Windows::IWindowController* window : stack) {
+    names.push_back(WindowName(*window));
+    mainScreenShown_ = mainScreenShown_ || names.back() == kMainScreen;
+  }
   report_.Add(Engine::Time::time(), "windows", std::move(names));
 }
 

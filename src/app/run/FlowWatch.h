@@ -48,6 +48,8 @@ class FlowWatch {
 
   /// After every frame: the HUD counter's text, when it changed.
   void Poll();
+  /// True from the frame whose window stack first held the main screen (it is drawn in it).
+  bool mainScreenShown() const { return mainScreenShown_; }
 
   /// A window controller's name in the report: its class without namespace and without the
   /// "WindowController" ending ("MainScreen", "Victory").
@@ -73,6 +75,8 @@ class FlowWatch {
   UI::Windows::WindowsController* windows_ = nullptr;
   const Engine::Scene* windowsScene_ = nullptr;
   Engine::EventId stackId_ = 0;
+
+  bool mainScreenShown_ = false;
 
   Engine::Handle<UI::Hud::HudView> hud_;
   std::string hudText_;

@@ -30,6 +30,9 @@ struct RunOptions {
   /// Level ends to play: the run stops after this many, once what follows the last is over
   /// (its end window's button pressed, or nothing left to press), or at the time limit.
   int levels = 1;
+  /// Stop after the frame that first shows the main screen (start-up checks and timing; see
+  /// MainScreenStop), whatever else was asked.
+  bool quitAtMainScreen = false;
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
   /// Asked between frames: true ends the run through the normal shutdown (a signal came).

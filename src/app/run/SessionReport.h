@@ -72,6 +72,8 @@ class SessionReport {
   /// left, or `inputLeft` is false (nobody will press it).
   bool PlayedAll(bool inputLeft) const { return ends_ >= levels_ && (leftLastEnd_ || !inputLeft); }
   bool won() const { return report_.result == "victory"; }
+  /// The main screen has been shown (from the end of the frame that first showed it).
+  bool mainScreenShown() const { return flow_.mainScreenShown(); }
   const GameReport& report() const { return report_; }
 
  private:

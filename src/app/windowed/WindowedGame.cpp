@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/run/GameRun.h"
+#include "app/run/MainScreenStop.h"
 #include "app/run/ReplayAppState.h"
 #include "app/run/SessionReport.h"
 #include "app/windowed/GameWindow.h"
@@ -49,6 +50,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     driver.SetFixedFrameTime(kFrameTime);
     RunScript script(o, driver);
     LiveReport liveReport(o.liveReport);
+    MainScreenStop mainScreen(o.quitAtMainScreen);
     if (script.scripted()) run.sessionReport().SetLevels(o.levels);  // a person plays on and on
 
     auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
@@ -64,10 +66,13 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
       driver.Step();
       run.Poll();
       liveReport.AfterFrame(run);
+      const bool atMainScreen = mainScreen.Reached(run.sessionReport());
       if (o.afterFrame) o.afterFrame(run.levelController());
+      if (atMainScreen) break;
     }
     result.finished = script.scripted() && run.sessionReport().ends() >= o.levels;
     result.frames = driver.frames();
+    result.mainScreenShown = run.sessionReport().mainScreenShown();
     result.reportJson = run.Finish(true);
     result.saveFailed = run.lastSaveFailed();
     result.unwrittenScreenshots = script.dropped();

@@ -26,6 +26,7 @@ struct WindowedResult {
   long frames = 0;
   std::string videoDriver;  // "x11", "offscreen", ...
   bool saveFailed = false;  // the shutdown save left a record unwritten (the log says why)
+  bool mainScreenShown = false;  // the main screen came up during the run
   std::vector<std::string> unwrittenScreenshots;  // asked for, but not taken or not written
 };
 
@@ -38,7 +39,8 @@ class NoWindowError : public Engine::Error {
 /// Plays the game in a window: the same flow as a headless run (splash, loading, game and UI
 /// scenes) drawn with OpenGL, each frame stepping the game by 1/60 s and paced to the frame
 /// rate, so a recorded pointer replays headless to the same run. The pointer is the mouse and
-/// touches, or the replay. A scripted run (a replay, a time limit or screenshots) stops when its
+/// touches, or the replay. Any run stops after the main screen's first frame when asked
+/// (RunOptions::quitAtMainScreen). A scripted run (a replay, a time limit or screenshots) stops when its
 /// levels have been played (RunOptions::levels), at its time limit, or once its last screenshot
 /// is taken when it has no other limit; otherwise the windows' buttons go on from level to
 /// level until the window is closed. Focus and pause changes reach the application (its

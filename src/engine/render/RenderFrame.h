@@ -28,7 +28,8 @@ struct CameraPass {
   Matrix4x4 view;
   Matrix4x4 projection;
   Vector3 position;
-  std::shared_ptr<const Material> skybox;  // drawn behind everything when set
+  // When set, drawn behind everything: after the opaque queues, on the far plane, depth tested.
+  std::shared_ptr<const Material> skybox;
   std::vector<DrawCall> draws;             // sorted: by queue; opaque near to far, the rest far to near
 };
 

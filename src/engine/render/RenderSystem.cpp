@@ -21,8 +21,9 @@ namespace Engine {
 
 namespace {
 
-// Queues up to here are opaque: drawn near to far so the depth test rejects hidden pixels early.
-constexpr int kLastOpaqueQueue = 2500;
+// Queues up to Shader::kLastOpaqueQueue are opaque: drawn near to far so the depth test rejects
+// hidden pixels early.
+constexpr int kLastOpaqueQueue = Shader::kLastOpaqueQueue;
 
 template <typename T>
 void AddOnce(std::vector<T*>& list, T& item) {

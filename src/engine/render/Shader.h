@@ -42,6 +42,8 @@ class Shader {
   static constexpr int kGeometryQueue = 2000;
   static constexpr int kTransparentQueue = 3000;
   static constexpr int kOverlayQueue = 4000;
+  /// Queues up to here are opaque: drawn near to far, then the sky behind them.
+  static constexpr int kLastOpaqueQueue = 2500;
 
   Shader();
 

@@ -65,7 +65,7 @@ Scene& SceneManager::CreateScene(const std::string& name) {
 }
 
 Scene& SceneManager::ActiveOrDefault() {
-  if (!active_) active_ = &MakeScene("Untitled");
+  if (!active_) active_ = placeholder_ = &MakeScene("Untitled");
   return *active_;
 }
 
@@ -80,7 +80,11 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     std::vector<Scene*> others;
     for (const auto& s : scenes_)
       if (s.get() != keepAlive_) others.push_back(s.get());
-    for (Scene* s : others) UnloadScene(*s);
+    for (Scene* s : others) {
+      // The scene made on demand was never loaded; emptied, it goes without an unload.
+      if (s == placeholder_ && s->objectCount() == 0) RemoveScene(*s);
+      else UnloadScene(*s);
+    }
   }
   Scene& scene = MakeScene(name);
   Scene* previousActive = active_;
@@ -122,6 +126,7 @@ Async<void> SceneManager::UnloadSceneAsync(const std::string& name) {
 
 void SceneManager::RemoveScene(Scene& scene) {
   if (keepAlive_ == &scene) keepAlive_ = nullptr;
+  if (placeholder_ == &scene) placeholder_ = nullptr;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
   std::unique_ptr<Scene> owned = std::move(*it);

@@ -55,14 +55,17 @@ class SceneManager {
 
   Scene* GetSceneByName(const std::string& name) const;
   Scene* activeScene() const { return active_; }
-  /// The active scene, made on demand so that objects always have somewhere to live.
+  /// The active scene, made on demand ("Untitled") so that objects always have somewhere to
+  /// live: the project's objects are made before the first scene loads, then kept across loads.
+  /// A single load that finds the scene made on demand empty drops it unannounced (it was never
+  /// loaded); holding objects, it is unloaded as any scene is.
   Scene& ActiveOrDefault();
   void SetActiveScene(Scene& scene) { active_ = &scene; }
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   /// Keeps a root object (and its subtree) alive across scene loads.
   void DontDestroyOnLoad(GameObject& object);
 
-  /// Raised after a scene was loaded / before one is unloaded.
+  /// Raised after a scene was loaded / before one is unloaded (see ActiveOrDefault).
   Event<Scene&> OnSceneLoaded;
   Event<Scene&> OnSceneUnloaded;
 
@@ -113,6 +116,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* keepAlive_ = nullptr;  // the scene of objects kept across loads
+  Scene* placeholder_ = nullptr;  // the scene ActiveOrDefault made, while it is there
   std::vector<Component*> update_, fixed_, late_, pendingStart_;
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;     // >0 while a tick list is being walked

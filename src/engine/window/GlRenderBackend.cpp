@@ -489,13 +489,20 @@ struct GlRenderBackend::Impl {
     glClear(bits);
   }
 
+  // The sky goes after the opaque queues and before the rest: its triangle lies on the far plane
+  // and is depth tested, so it shades only the pixels no opaque object covers (the software
+  // rasteriser pays for every pixel a shader runs on), and transparent objects blend over it.
   void DrawCamera(const CameraPass& c) {
     pass = &c;
     viewProjection = c.projection * c.view;
     inverseViewProjection = viewProjection.inverse();
     Clear(c);
-    if (c.skybox && c.skybox->shader()) Draw(fullScreenTriangle, 0, *c.skybox, Matrix4x4::identity);
-    for (const DrawCall& d : c.draws) Draw(d.mesh, d.subMesh, *d.material, d.objectToWorld);
+    const bool sky = c.skybox && c.skybox->shader();
+    auto first = c.draws.begin();
+    for (; first != c.draws.end() && first->queue <= Shader::kLastOpaqueQueue; ++first)
+      Draw(first->mesh, first->subMesh, *first->material, first->objectToWorld);
+    if (sky) Draw(fullScreenTriangle, 0, *c.skybox, Matrix4x4::identity);
+    for (; first != c.draws.end(); ++first) Draw(first->mesh, first->subMesh, *first->material, first->objectToWorld);
   }
 
   void DrawCanvas(const CanvasBatch& canvas) {

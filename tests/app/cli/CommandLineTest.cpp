@@ -7,7 +7,8 @@ using App::ParseCommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = ParseCommandLine({"--headless", "--level", "3", "--data-dir", "/tmp/d", "--replay", "in.json",
                              "--record", "out.json", "--report", "-", "--quit-after", "12.5", "--screenshot",
-                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose", "--levels", "3"});
+                             "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose", "--levels", "3",
+                             "--quit-at-main-screen"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,7 +25,9 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.levels, 3);
+  EXPECT_TRUE(o.quitAtMainScreen);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.quitAtMainScreen);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.levels, 1) << "one level unless told";
 }
 
@@ -50,6 +53,7 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--data-dir", ""}, "needs a folder"},
       {{"--verbose", "yes"}, "unknown option: yes"},
       {{"--verbose=1"}, "unknown option: --verbose=1"},
+      {{"--quit-at-main-screen", "1"}, "unknown option: 1"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -2,6 +2,7 @@
 // when a run of K levels stops.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "app/headless/HeadlessGame.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ReplayFile.h"
 #include "shared/save/SaveTestSupport.h"
@@ -44,10 +46,12 @@ struct RunFixture : ::testing::Test {
 TEST_F(RunFixture, TheReportFollowsTheScenesAndTheWalletToTheFinalBalance) {
   const nlohmann::json report = Play();
   ASSERT_EQ(report["result"], "victory");
-  std::vector<std::string> loads;
+  // Only the game's own scene steps, in order: nothing of the engine's before the splash scene.
+  std::vector<std::string> steps;
   for (const auto& scene : Events(report, "scene"))
-    if (scene.contains("load")) loads.push_back(scene["load"]);
-  EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Loading", "Game", "Ui"}));
+    for (const auto& [kind, name] : scene.items()) steps.push_back(kind + " " + name.get<std::string>());
+  EXPECT_EQ(steps, (std::vector<std::string>{"load Splash", "unload Splash", "load Loading", "load Game", "load Ui",
+                                             "unload Loading", "unload Ui", "unload Game"}));
   EXPECT_EQ(Events(report, "windows").front(), nlohmann::json::array({"MainScreen"}));
   EXPECT_EQ(report["events"].back()["event"], "save") << "the shutdown save, last";
   EXPECT_EQ(Events(report, "save").size(), 1u) << "no focus loss: only the shutdown saves";
@@ -108,6 +112,37 @@ TEST_F(RunFixture, ARunStopsAfterItsLevelsAndWhatFollowsTheLastOrAtItsTimeLimit)
   const nlohmann::json report = nlohmann::json::parse(tapped.reportJson);
   EXPECT_EQ(report["frames"], endFrames + 64);
   EXPECT_EQ(report["result"], "victory") << "the per-level members describe the level that ended";
+}
+
+// Asked to stop at the main screen, a run ends with the frame that first shows it, before the
+// replay's press, and says so on the log as that frame ends; one stopped sooner never saw it.
+TEST_F(RunFixture, AskedToStopAtTheMainScreenARunEndsWithTheFrameThatFirstShowsIt) {
+  const nlohmann::json whole = Play();
+  double shownAt = -1.0;
+  for (const auto& e : whole["events"])
+    if (shownAt < 0 && e["event"] == "windows" && e["value"] == nlohmann::json::array({"MainScreen"})) shownAt = e["t"];
+  ASSERT_GT(shownAt, 0.0) << "the main screen comes a few frames after the splash scene";
+  const long shownFrame = std::lround(shownAt * 60.0);
+  ASSERT_LT(shownFrame, options.replay->pointer.front().frame) << "the replay presses after it";
+
+  options.quitAtMainScreen = true;
+  fs::remove_all(saves.Path());
+  Engine::LogCapture log;
+  const App::HeadlessResult stopped = App::RunHeadless(options);
+  EXPECT_TRUE(stopped.mainScreenShown);
+  const nlohmann::json report = nlohmann::json::parse(stopped.reportJson);
+  EXPECT_EQ(report["frames"], shownFrame);
+  EXPECT_EQ(report["result"], "running");
+  EXPECT_EQ(Events(report, "windows").back(), nlohmann::json::array({"MainScreen"}));
+  EXPECT_TRUE(Events(report, "OnStartLevel").empty());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "The main screen is up after " + std::to_string(shownFrame) + " frames"))
+      << "the log says when";
+
+  options.quitAfter = (shownFrame - 1) / 60.0;
+  fs::remove_all(saves.Path());
+  const App::HeadlessResult early = App::RunHeadless(options);
+  EXPECT_FALSE(early.mainScreenShown);
+  EXPECT_EQ(nlohmann::json::parse(early.reportJson)["frames"], shownFrame - 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -35,6 +38,39 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsObjectsMarkedToStay) {
   EXPECT_EQ(scenes.activeScene()->name(), "Ui");
   EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.0f, 1e-6f);
 }
+
+// Objects made before any scene loads (the project's) land in a scene made on demand. Moved out
+// to stay, they leave it empty: the first load drops it without an unload, as it never loaded.
+// Still holding an object, it is unloaded like any scene, and its object goes with it.
+struct SceneMadeOnDemand : SceneManagerTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(SceneMadeOnDemand, GoesUnannouncedOnlyWhenNothingIsLeftInIt) {
+  const bool emptied = GetParam();
+  std::vector<std::string> unloaded;
+  scenes.OnSceneUnloaded.Join([&](Scene& s) { unloaded.push_back(s.name()); });
+  GameObject& kept = scenes.ActiveOrDefault().CreateGameObject("Broadcaster");
+  Handle<GameObject> left(&scenes.ActiveOrDefault().CreateGameObject("Left"));
+  EXPECT_EQ(scenes.activeScene()->name(), "Untitled");
+  DontDestroyOnLoad(kept);
+  if (emptied) DontDestroyOnLoad(*left.Get());
+
+  scenes.LoadScene("Game");
+  EXPECT_EQ(scenes.GetSceneByName("Untitled"), nullptr);
+  EXPECT_EQ(unloaded, emptied ? std::vector<std::string>{} : std::vector<std::string>{"Untitled"});
+  EXPECT_EQ(static_cast<bool>(left), emptied) << "a kept object stays, one left behind goes";
+  EXPECT_EQ(kept.scene()->name(), "DontDestroyOnLoad");
+  EXPECT_EQ(scenes.activeScene()->name(), "Game");
+
+  // Made again once nothing is active, and left empty, it goes unannounced too.
+  scenes.UnloadScene(*scenes.GetSceneByName("Game"));
+  EXPECT_EQ(scenes.ActiveOrDefault().name(), "Untitled");
+  scenes.LoadScene("Ui");
+  EXPECT_EQ(unloaded.back(), "Game");
+  EXPECT_EQ(scenes.GetSceneByName("Untitled"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptiedOrNot, SceneMadeOnDemand, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Emptied" : "StillHolding"; });
 
 TEST_F(SceneManagerTest, AdditiveLoadsSitSideBySideAndUnloadAlone) {
   scenes.LoadScene("Game");

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -63,6 +64,33 @@ TEST_F(LitCubeTest, TheCentreShowsTheLitCubeAndTheCornerTheClearColour) {
   EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
   EXPECT_PIXEL_NEAR(Pixel(0, 0), Bytes(kClear), 1);
   EXPECT_PIXEL_NEAR(Pixel(63, 63), Bytes(kClear), 1);
+}
+
+// The sky is drawn after the opaque objects, on the far plane: it must still show only where they
+// left the screen, and transparent objects drawn later must blend over it.
+TEST_F(LitCubeTest, TheSkyFillsWhatOpaqueObjectsLeaveAndTransparentOnesBlendOverIt) {
+  if (!Open(64, 64)) return;
+  Build();
+  const Color sky(0.2f, 0.7f, 0.3f, 1.0f);
+  auto gradient = std::make_shared<Material>(Shader::Find("Skybox/Gradient"));
+  for (const char* band : {"_SkyColor", "_HorizonColor", "_GroundColor"}) gradient->SetColor(band, sky);
+  RenderSettings::SetSkybox(gradient);
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  camera->clearFlags = CameraClearFlags::Skybox;
+  // A half-clear red pane in the lower left corner, nearer than the cube and beside it.
+  GameObject& pane = GameObject::Create("Pane");
+  pane.transform().SetPosition({-1.5f, -1.5f, -1.0f});
+  pane.transform().SetLocalScale({1.5f, 1.5f, 0.1f});
+  pane.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Box));
+  auto glass = std::make_shared<Material>(Shader::Find("Quorlin/Transparent"));
+  glass->SetColor("_Color", Color(1, 0, 0, 0.5f));
+  glass->SetFloat("_SpecularIntensity", 0.0f);
+  pane.AddComponent<MeshRenderer>().SetSharedMaterial(glass);
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
+  EXPECT_PIXEL_NEAR(Pixel(63, 63), Bytes(sky), 2);
+  EXPECT_PIXEL_NEAR(Pixel(2, 2), Bytes(Color(0.6f, 0.35f, 0.15f, 1.0f)), 3);
 }
 
 TEST_F(LitCubeTest, OpenGlEsDrawsTheSameFromTheSameShaders) {
