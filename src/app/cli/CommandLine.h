@@ -26,6 +26,7 @@ struct CommandLine {
   int windowHeight = 960;
   bool help = false;
   bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
+  bool checkData = false;  // read every designer file (every level too), report the faults and exit
 };
 
 /// Outcome of parsing: the options, or the reason they were refused.

@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.levels, 3);
+  EXPECT_FALSE(o.checkData);
+  EXPECT_TRUE(ParseCommandLine({"--check-data"}).options.checkData);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.levels, 1) << "one level unless told";
 }
@@ -50,6 +52,7 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--data-dir", ""}, "needs a folder"},
       {{"--verbose", "yes"}, "unknown option: yes"},
       {{"--verbose=1"}, "unknown option: --verbose=1"},
+      {{"--check-data", "levels"}, "unknown option: levels"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);

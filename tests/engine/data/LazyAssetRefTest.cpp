@@ -34,7 +34,7 @@ TEST_F(DataFixture, ALazyReferenceReadsItsAssetAtTheFirstLoadAndReportsItsFaults
   EXPECT_EQ(store.LoadTemplate("Level1"), first);
 
   EXPECT_EQ(FaultOf([&] { list->Levels[1].Load(); }),
-            "levels/Level2.json: /children/0/position: expected a list of 3 numbers (reached from "
+            "levels/Level2.json: /children/0/position: expected an array of 3 numbers [x, y, z] (reached from "
             "settings/Playlist.json: /Levels/1)");
 
   EXPECT_FALSE(list->Tuned);
