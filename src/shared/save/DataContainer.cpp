@@ -51,7 +51,7 @@ bool DataContainer::Save() {
       allWritten = false;
       continue;
     }
-    const Written written = SaveContainer(*entry.record);
+    const Written written = SaveContainer(entry);
     if (written == Written::Yes) continue;
     allWritten = false;
     writeFailed = true;
@@ -82,12 +82,15 @@ void DataContainer::Load(std::type_index type) {
   LoadSaveFile(entry);  // fills the registered instance itself
 }
 
-DataContainer::Written DataContainer::SaveContainer(SaveableBase& record) {
+DataContainer::Written DataContainer::SaveContainer(Entry& entry) {
+  SaveableBase& record = *entry.record;
   const std::string text = record.SerializeData();
   // Rewriting the same bytes would change nothing but wait for the device, as most saves at a quit
   // or a focus loss would: the file is read back instead (it is small) and kept as it is.
-  if (FileHolds(GetContainerPath(record), text)) return Written::Yes;
-  return WriteContainer(record, text, Engine::AtomicFileWriter::Durability::Flushed);
+  if (!entry.writeFailed && FileHolds(GetContainerPath(record), text)) return Written::Yes;
+  const Written written = WriteContainer(record, text, Engine::AtomicFileWriter::Durability::Flushed);
+  entry.writeFailed = written != Written::Yes;
+  return written;
 }
 
 bool DataContainer::FileHolds(const std::filesystem::path& path, const std::string& text) const {

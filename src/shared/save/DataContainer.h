@@ -26,7 +26,7 @@ namespace QuorlinCommon::SaveSystem {
 /// the old file or the new one. Saves wait until the file is on the storage device; the new file
 /// of defaults written at registration does not (a power cut that takes it away costs no progress:
 /// the record starts from its defaults again), and a file that already holds exactly what a save
-/// would write is left as it is. A file whose contents are bad (empty, torn, not JSON, nested
+/// would write is left as it is (unless the record's last save failed). A file whose contents are bad (empty, torn, not JSON, nested
 /// too deeply, too large) loads as the record's defaults; the bad file is kept beside it as
 /// "<name>.sav.corrupt" (then ".corrupt.1", ".corrupt.2", ...: a kept copy is never replaced)
 /// and a warning names it and the reason. A file that cannot be opened or read at all
@@ -95,6 +95,8 @@ class DataContainer {
     std::type_index type;
     std::shared_ptr<SaveableBase> record;
     bool heldBack = false;  // its file could not be read: left alone, not saved this run
+    bool writeFailed = false;  // its last save failed, perhaps after the file was in place but not
+                               // on the device: the next save writes it whatever the file holds
   };
 
   enum class Written { Yes, TooLarge, Failed };
@@ -110,7 +112,7 @@ class DataContainer {
   [[noreturn]] static void NotFound(const std::string& fullName);
 
   void Load(std::type_index type);
-  Written SaveContainer(SaveableBase& record);
+  Written SaveContainer(Entry& entry);
   Written WriteContainer(SaveableBase& record, const std::string& text, Engine::AtomicFileWriter::Durability durability);
   bool FileHolds(const std::filesystem::path& path, const std::string& text) const;
   SaveableBase& LoadSaveFile(Entry& entry);

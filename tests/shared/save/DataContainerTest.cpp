@@ -227,6 +227,20 @@ TEST_F(DataContainerTest, OnlySavesOfChangedRecordsWriteAndWaitForTheDevice) {
   EXPECT_TRUE(container->Save());
   EXPECT_EQ(files->StepNames(), flushed) << "the changed record alone";
   EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 9"), std::string::npos);
+
+  // The folder's flush fails: the new file is in place but perhaps not on the device, so the next
+  // save writes it again although it holds the record.
+  container->GetData<SeededData>().Level = 10;
+  files->FailStep(5);
+  EXPECT_FALSE(container->Save());
+  EXPECT_EQ(files->FailedStep(), "flush-folder SeededData.sav");
+  EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 10"), std::string::npos);
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), flushed);
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), Steps{}) << "on the device now";
 }
 
 // What a file holds decides, not what the container last wrote: a file changed or removed behind
