@@ -1,5 +1,6 @@
 // Saving and loading the game's records: Save() of every registered record (each file
-// written through a temporary file, fsync and rename) and the loading done at start-up.
+// written through a temporary file, fsync and rename), a Save() with nothing changed (each file
+// read back and left as it is) and the loading done at start-up.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -54,11 +55,25 @@ void BM_SaveAllRecords(benchmark::State& state) {
   Play(c);
   double coins = 0;
   for (auto _ : state) {
+    // Every record changes, so that every file is written.
     c.GetData<UserInventory>().InventoryItems().Set("coins", ++coins);
+    c.GetData<UserData>().EquippedItemIds.Set("hat", "hat_" + std::to_string(static_cast<int>(coins)));
+    c.GetData<LevelProgressData>().AddLevelNumber(1);
     c.Save();
   }
 }
 BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
+
+// A focus loss or a quit with nothing changed since the last save.
+void BM_SaveWithNothingChanged(benchmark::State& state) {
+  TempFolder temp;
+  DataContainer c(Engine::PosixFileSystem::Shared(), temp.path / "Saves");
+  RegisterAll(c);
+  Play(c);
+  c.Save();
+  for (auto _ : state) benchmark::DoNotOptimize(c.Save());
+}
+BENCHMARK(BM_SaveWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAllRecordsAtStartUp(benchmark::State& state) {
   TempFolder temp;

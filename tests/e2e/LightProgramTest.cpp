@@ -1,5 +1,6 @@
 // The light program and the window program beside it: a headless run loads no window system or
-// GL library at all, and a window run is handed over whole, once its command line is accepted.
+// GL library at all (nor the libraries compiled in), and a window run is handed over whole, once
+// its command line is accepted.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@ const fs::path kReplay = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets" / "replays"
 // The libraries of the window system, GL and sound that the window program links.
 const char* const kWindowLibraries[] = {"libSDL2", "libGL", "libEGL", "libGLX", "libGLdispatch", "libepoxy", "libX11",
                                         "libxcb", "libwayland", "libdecor", "libasound", "libpulse", "libdrm", "libgbm"};
+
+// Libraries compiled into the program rather than loaded at each start.
+const char* const kCompiledInLibraries[] = {"libspdlog", "libfmt", "libstb"};
 
 class LightProgramTest : public ::testing::Test {
  protected:
@@ -82,6 +86,8 @@ TEST_F(LightProgramTest, AHeadlessRunMapsNoWindowSystemOrGlLibrary) {
   ASSERT_TRUE(std::any_of(mapped.begin(), mapped.end(), [](const std::string& n) { return n.rfind("libBulletDynamics", 0) == 0; }))
       << "the maps were not read: " << listed;
   for (const char* library : kWindowLibraries)
+    for (const std::string& name : mapped) EXPECT_NE(name.rfind(library, 0), 0u) << name << " is loaded: " << listed;
+  for (const char* library : kCompiledInLibraries)
     for (const std::string& name : mapped) EXPECT_NE(name.rfind(library, 0), 0u) << name << " is loaded: " << listed;
   game.Stop();
 }

@@ -203,4 +203,48 @@ TEST_F(ProgramExitTest, AskedToStopAtTheMainScreenTheRunSaysWhenItCameOrFailsWhe
   }
 }
 
+// A run reads a level when it builds it, so a level it does not build cannot stop it; --check-data
+// reads every level and names the faulty one, as does a run that builds it.
+TEST_F(ProgramExitTest, AFaultyLevelIsNamedByCheckDataAndByTheRunThatBuildsItOnly) {
+  const fs::path assets = dir_ / "assets";
+  fs::copy(fs::path(STICKSTRIDE_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+  std::string level = ReadAll(assets / "levels" / "Level2.json");
+  const std::size_t at = level.find("\"position\": [");
+  ASSERT_NE(at, std::string::npos);
+  level.replace(at, std::string("\"position\": [").size(), "\"position\": \"up\", \"was\": [");
+  std::ofstream(assets / "levels" / "Level2.json", std::ios::trunc) << level;
+  const std::string fault = "levels/Level2.json: /children/";
+  const std::string trail = "(reached from settings/LevelContainer.json: /Levels/1)";
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> argv;
+    fs::path assets;
+    int status;
+    std::string says;  // in the output
+    bool namesTheFault;
+  };
+  std::vector<std::string> second = Headless("1", dir_ / "saves");
+  second[3] = "1";  // --level 1 builds the second level of the list
+  const std::vector<Case> cases = {
+      {"check the game's data", {kProgram.string(), "--check-data"}, fs::path(STICKSTRIDE_SOURCE_DIR) / "assets", 0,
+       "reads whole (8 levels)", false},
+      {"check the faulty copy", {kProgram.string(), "--check-data"}, assets, 1, "1 fault(s) in the designer data", true},
+      {"play the first level of the faulty copy", Headless("0.5", dir_ / "saves"), assets, 0, "", false},
+      {"play the faulty level", second, assets, 0, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "saves");
+    fs::remove(dir_ / "program.log");
+    ChildProcess game(c.argv, ProgramEnvironment({{"STICKSTRIDE_ASSETS", c.assets.string()}}),
+                      (dir_ / "program.log").string());
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.Wait(60s), c.status) << Log();
+    EXPECT_NE(Log().find(c.says), std::string::npos) << Log();
+    EXPECT_EQ(Log().find(fault) != std::string::npos && Log().find(trail) != std::string::npos, c.namesTheFault)
+        << Log();
+  }
+}
+
 }  // namespace

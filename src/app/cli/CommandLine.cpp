@@ -109,6 +109,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       result.options.quitAtMainScreen = true;
       continue;
     }
+    if (arg == "--check-data") {
+      result.options.checkData = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       result.options.help = true;
       continue;
@@ -152,7 +156,9 @@ std::string UsageText() {
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
-         "                           STICKSTRIDE_LOG=debug does the same\n";
+         "                           STICKSTRIDE_LOG=debug does the same\n"
+         "  --check-data             read every designer file the game uses, every level too (a run\n"
+         "                           reads a level when it builds it), report each fault and exit\n";
 }
 
 }  // namespace App

@@ -28,6 +28,7 @@ struct CommandLine {
   bool help = false;
   bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
   bool quitAtMainScreen = false;  // stop once the main screen's first frame is played
+  bool checkData = false;  // read every designer file (every level too), report the faults and exit
 };
 
 /// Outcome of parsing: the options, or the reason they were refused.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
+#include "app/run/DataCheck.h"
 #include "app/run/StopSignals.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,20 @@
 
 namespace App {
 namespace {
+
+// Status 0 when every designer file reads, 1 when one does not (each fault on a line of its own).
+int CheckData(const std::filesystem::path& assets) {
+  const DataCheck check(assets);
+  for (const std::string& fault : check.faults()) std::fprintf(stderr, "stickstride: %s\n", fault.c_str());
+  if (!check.faults().empty()) {
+    std::fprintf(stderr, "stickstride: %zu fault(s) in the designer data in %s\n", check.faults().size(),
+                 assets.string().c_str());
+    return 1;
+  }
+  std::printf("stickstride: the designer data in %s reads whole (%d levels)\n", assets.string().c_str(),
+              check.levelsRead());
+  return 0;
+}
 
 int RunHeadlessGame(const CommandLine& options, const std::filesystem::path& assets) {
   if (options.recordFile) return Refuse("--record records a window run; a headless run plays a --replay");
@@ -85,6 +100,7 @@ int ProgramMain(int argc, char** argv, const WindowMode& window) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.checkData) return CheckData(Engine::ResourceStore::DefaultRoot());
   if (!options.headless && window.handOver) return window.handOver(argv);
   StopSignals::Install();
   int status = 1;

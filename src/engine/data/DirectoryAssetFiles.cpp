@@ -13,4 +13,9 @@ std::optional<std::string> DirectoryAssetFiles::ReadAtMost(const std::string& re
   return std::move(read.text);
 }
 
+bool DirectoryAssetFiles::Exists(const std::string& relative) const {
+  std::error_code ec;
+  return std::filesystem::exists(root_ / relative, ec);  // what is there is judged when it is read
+}
+
 }  // namespace Engine

@@ -17,6 +17,8 @@ class IAssetFiles {
   /// file exists but cannot be read, is not a regular file or holds more than `maxBytes`
   /// ("... is larger than 4 MiB"); reading stops at the limit.
   virtual std::optional<std::string> ReadAtMost(const std::string& relative, std::size_t maxBytes) const = 0;
+  /// True when there is a file at `relative`; it is not read (the folder on disk only looks).
+  virtual bool Exists(const std::string& relative) const { return ReadAtMost(relative, kMaxFileBytes).has_value(); }
   /// ReadAtMost with the limit of every designer file.
   std::optional<std::string> Read(const std::string& relative) const { return ReadAtMost(relative, kMaxFileBytes); }
   /// Where the files come from, for messages ("/opt/stickstride/assets").

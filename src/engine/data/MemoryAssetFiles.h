@@ -22,6 +22,7 @@ class MemoryAssetFiles final : public IAssetFiles {
       throw Error("Cannot read the designer file " + relative + ": it is larger than " + OutsideFile::Size(maxBytes));
     return it->second;
   }
+  bool Exists(const std::string& relative) const override { return files_.count(relative) != 0; }
   std::string Describe() const override { return "memory"; }
 
  private:

@@ -107,6 +107,14 @@ std::shared_ptr<void> ResourceStore::LoadErased(const Kind& kind, const std::str
               files_->Describe() + ")");
 }
 
+bool ResourceStore::HasErased(const Kind& kind, const std::string& path) const {
+  if (!IsValidPath(path)) return false;
+  if (cache_.count(std::make_pair(kind.type, path)) != 0) return true;
+  for (const std::string& folder : kind.folders)
+    if (files_->Exists(folder + "/" + path + ".json")) return true;
+  return false;
+}
+
 std::shared_ptr<void> ResourceStore::ReadFile(const Kind& kind, const std::string& path, const std::string& file,
                                               const std::string& text) {
   loading_.emplace_back(kind.type, path);
@@ -125,5 +133,22 @@ std::shared_ptr<const SceneDef> ResourceStore::TryLoadProject() {
   ReadContext context(*this);
   return SceneReader::Read(DataNode(json, projectFile_), context, "ProjectContext", SceneReader::Role::Project);
 }
+
+namespace detail {
+
+const std::string& ReferencedPath(const ResourceStore::Kind& kind, const DataNode& at) {
+  const std::string& path = at.String("the path of a " + kind.what + " (a string) or null");
+  if (!ResourceStore::IsValidPath(path))
+    at.Fail("a resource path such as \"Common/GameRemoteSO\" (names separated by \"/\", no \"..\", no extension; got " +
+            DataNode::Quote(path) + ")");
+  return path;
+}
+
+void FailNoSuchAsset(const ResourceStore::Kind& kind, const DataNode& at, const std::string& path) {
+  at.Fail("the path of an existing " + kind.what + " (" + DataNode::Quote(path) + " is not in " +
+          ResourceStore::FolderList(kind) + ")");
+}
+
+}  // namespace detail
 
 }  // namespace Engine

@@ -60,6 +60,12 @@ class ResourceStore {
   std::shared_ptr<T> TryLoad(const std::string& path) {
     return std::static_pointer_cast<T>(LoadErased(KindOf<T>(), path, false));
   }
+  /// True when `path` names an asset of type T: one read already, or a file in one of its
+  /// folders (which is not read here, so its faults wait for Load).
+  template <typename T>
+  bool Has(const std::string& path) const {
+    return HasErased(KindOf<T>(), path);
+  }
   std::shared_ptr<const TemplateDef> LoadTemplate(const std::string& path) { return Load<const TemplateDef>(path); }
   /// The project context's file, ProjectContext.json at the root; null when there is none.
   std::shared_ptr<const SceneDef> TryLoadProject();
@@ -106,6 +112,7 @@ class ResourceStore {
 
  private:
   std::shared_ptr<void> LoadErased(const Kind& kind, const std::string& path, bool required);
+  bool HasErased(const Kind& kind, const std::string& path) const;
   std::shared_ptr<void> ReadFile(const Kind& kind, const std::string& path, const std::string& file,
                                  const std::string& text);
 
@@ -122,13 +129,16 @@ namespace detail {
 /// Deepest chain of assets read inside one another (a template placing a template placing...).
 inline constexpr std::size_t kMaxAssetNesting = 32;
 
+/// The resource path written at `at` for an asset of `kind`; a DataError there when it is not a
+/// string of the right form.
+const std::string& ReferencedPath(const ResourceStore::Kind& kind, const DataNode& at);
+/// Raises the DataError at `at` for a `path` that names no asset of `kind`.
+[[noreturn]] void FailNoSuchAsset(const ResourceStore::Kind& kind, const DataNode& at, const std::string& path);
+
 template <typename T>
 std::shared_ptr<T> LoadReferencedAsset(ReadContext& context, const DataNode& at) {
   const ResourceStore::Kind& kind = ResourceStore::KindOf<T>();
-  const std::string& path = at.String("the path of a " + kind.what + " (a string) or null");
-  if (!ResourceStore::IsValidPath(path))
-    at.Fail("a resource path such as \"Common/GameRemoteSO\" (names separated by \"/\", no \"..\", no extension; got " +
-            DataNode::Quote(path) + ")");
+  const std::string& path = ReferencedPath(kind, at);
   ResourceStore& store = context.store();
   if (store.IsLoading(kind.type, path))
     at.Fail("a reference that does not lead back to an asset being read (" + store.LoadingChain() + " -> " + path +
@@ -141,9 +151,7 @@ std::shared_ptr<T> LoadReferencedAsset(ReadContext& context, const DataNode& at)
   } catch (const DataError& e) {
     throw e.ReachedFrom(at.file(), at.place());
   }
-  if (!asset)
-    at.Fail("the path of an existing " + kind.what + " (" + DataNode::Quote(path) + " is not in " +
-            ResourceStore::FolderList(kind) + ")");
+  if (!asset) FailNoSuchAsset(kind, at, path);
   return asset;
 }
 

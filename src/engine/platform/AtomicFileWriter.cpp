@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view text) {
+void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view text, Durability durability) {
+  const bool flushed = durability == Durability::Flushed;
   const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
   const std::string prefix = path.filename().string() + std::string(TEMPORARY_SUFFIX);
 
@@ -20,10 +21,11 @@ void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
     Fail(path, step, r);
   };
   if (FileResult r = files_.Write(handle, text); !r) abandon("writing", r, true);
-  if (FileResult r = files_.Flush(handle); !r) abandon("flushing", r, true);
+  if (FileResult r = flushed ? files_.Flush(handle) : FileResult::Ok(); !r) abandon("flushing", r, true);
   if (FileResult r = files_.Close(handle); !r) abandon("closing", r, false);
   if (FileResult r = files_.Rename(temporary, path); !r) abandon("renaming", r, false);
   // The new file is in place; only its durability across a power cut is in doubt now.
+  if (!flushed) return;
   if (FileResult r = files_.SyncDirectory(folder); !r) Fail(path, "flushing the folder", r);
 }
 

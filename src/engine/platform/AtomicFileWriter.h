@@ -15,9 +15,17 @@ namespace Engine {
 ///   3. it is renamed over the target (atomic on POSIX),
 ///   4. the folder is flushed so the rename itself survives a power cut.
 /// Each step's result is checked. On a failure before step 3 the temporary file is removed
-/// and the old file is untouched.
+/// and the old file is untouched. A write that only has to survive a crash or a kill, not a
+/// power cut, may leave out the two flushes (Durability::Unflushed), which cost the most.
 class AtomicFileWriter {
  public:
+  /// Whether a write waits for the storage device.
+  enum class Durability {
+    Flushed,    // steps 1-4: the new file survives a power cut
+    Unflushed,  // steps 1 and 3: a crash or a kill still leaves the old file or the new one, a
+                // power cut soon after may leave neither (for files whose loss costs nothing)
+  };
+
   /// Temporary files are named "<target file name>" + TEMPORARY_SUFFIX + six random characters.
   static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-";
 
@@ -38,7 +46,7 @@ class AtomicFileWriter {
 
   /// Writes `text` as the new contents of `path`; raises a Failure naming the file and the step
   /// that failed.
-  void Write(const std::filesystem::path& path, std::string_view text);
+  void Write(const std::filesystem::path& path, std::string_view text, Durability durability = Durability::Flushed);
 
   /// Removes temporary files of `path` left behind by an earlier run that was killed while
   /// writing. Best effort: failures are ignored.

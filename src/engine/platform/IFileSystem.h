@@ -49,7 +49,8 @@ class IFileSystem {
   virtual bool Exists(const std::filesystem::path& path) = 0;
   /// What `path` names (links followed); Missing when nothing can be found there.
   virtual FileKind KindOf(const std::filesystem::path& path) = 0;
-  /// Creates `path` and any missing parents; succeeds when it already exists as a folder.
+  /// Creates `path` and any missing parents; succeeds when it already exists as a folder. The new
+  /// folders reach the storage device with the first SyncDirectory at or below them.
   virtual FileResult CreateDirectories(const std::filesystem::path& path) = 0;
   /// Reads the whole file into `contents`; fails with EFBIG when it holds more than `maxBytes`,
   /// and without blocking with FileResult::NotRegular when `path` is a FIFO, a device, a folder...
@@ -68,7 +69,9 @@ class IFileSystem {
   virtual FileResult Close(FileHandle handle) = 0;
   /// Atomically replaces `to` with `from` (both in the same folder).
   virtual FileResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-  /// Forces the folder's entries (names created, renamed, removed) to the storage device.
+  /// Forces the folder's entries (names created, renamed, removed) to the storage device, and
+  /// the names of the folders above it that CreateDirectories made and that are not there yet,
+  /// so that the whole path to what the folder holds survives a power cut.
   virtual FileResult SyncDirectory(const std::filesystem::path& path) = 0;
   /// Removes a file.
   virtual FileResult Remove(const std::filesystem::path& path) = 0;

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <mutex>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -28,6 +31,37 @@ int OpenRetrying(const std::filesystem::path& path, int flags) {
 bool IsDirectory(const std::filesystem::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Folders made here whose names are not yet on the device. A new folder's name lives in its
+// parent, and flushing a folder waits for the device: it is left to the first SyncDirectory at or
+// below the folder, which a save that needs it makes anyway. Most folders made at a start (the
+// data folder, the saves folder) then never wait: they hold only what a power cut may take.
+struct FoldersAwaitingSyncList {
+  std::mutex mutex;
+  std::set<std::filesystem::path> folders;  // lexically normal
+};
+
+FoldersAwaitingSyncList& AwaitingSync() {
+  static FoldersAwaitingSyncList list;
+  return list;
+}
+
+std::filesystem::path ParentOf(const std::filesystem::path& folder) {
+  const std::filesystem::path parent = folder.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+FileResult SyncFolder(const std::filesystem::path& path) {
+  int fd = OpenRetrying(path, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return FromErrno();
+  int rc;
+  do {
+    rc = ::fsync(fd);
+  } while (rc != 0 && errno == EINTR);
+  FileResult result = FromReturn(rc);
+  ::close(fd);
+  return result;
 }
 
 FileKind KindOfMode(mode_t mode) {
@@ -86,8 +120,16 @@ FileResult PosixFileSystem::CreateDirectories(const std::filesystem::path& path)
     if (errno == EEXIST && IsDirectory(path)) return FileResult::Ok();
     return FromErrno();
   }
-  // The new folder's name lives in its parent: make it durable like a renamed file.
-  return SyncDirectory(parent.empty() ? std::filesystem::path(".") : parent);
+  FoldersAwaitingSyncList& awaiting = AwaitingSync();
+  std::lock_guard lock(awaiting.mutex);
+  awaiting.folders.insert(path.lexically_normal());
+  return FileResult::Ok();
+}
+
+std::vector<std::filesystem::path> PosixFileSystem::FoldersAwaitingSync() {
+  FoldersAwaitingSyncList& awaiting = AwaitingSync();
+  std::lock_guard lock(awaiting.mutex);
+  return {awaiting.folders.begin(), awaiting.folders.end()};
 }
 
 FileResult PosixFileSystem::ReadFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
@@ -180,11 +222,26 @@ FileResult PosixFileSystem::Rename(const std::filesystem::path& from, const std:
 }
 
 FileResult PosixFileSystem::SyncDirectory(const std::filesystem::path& path) {
-  int fd = OpenRetrying(path, O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return FromErrno();
-  FileResult result = Flush(fd);
-  ::close(fd);
-  return result;
+  // The folder itself, then the parents of the folders on its path still waiting for the device.
+  const std::filesystem::path folder = path.lexically_normal();
+  std::set<std::filesystem::path> flushed = {folder};
+  FoldersAwaitingSyncList& awaiting = AwaitingSync();
+  {
+    std::lock_guard lock(awaiting.mutex);
+    for (std::filesystem::path p = folder; !p.empty(); p = p.parent_path()) {
+      if (awaiting.folders.count(p) != 0) flushed.insert(ParentOf(p));
+      if (p == p.parent_path()) break;
+    }
+  }
+  if (FileResult r = SyncFolder(folder); !r) return r;
+  for (const std::filesystem::path& parent : flushed)
+    if (parent != folder)
+      if (FileResult r = SyncFolder(parent); !r) return r;
+  // Every folder whose name lives in one just flushed is on the device now.
+  std::lock_guard lock(awaiting.mutex);
+  for (auto it = awaiting.folders.begin(); it != awaiting.folders.end();)
+    it = flushed.count(ParentOf(*it)) != 0 ? awaiting.folders.erase(it) : std::next(it);
+  return FileResult::Ok();
 }
 
 FileResult PosixFileSystem::Remove(const std::filesystem::path& path) { return FromReturn(::unlink(path.c_str())); }

@@ -24,6 +24,10 @@ class PosixFileSystem final : public IFileSystem {
   FileResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   FileResult SyncDirectory(const std::filesystem::path& path) override;
   FileResult Remove(const std::filesystem::path& path) override;
+
+  /// The folders CreateDirectories made in this process whose names are not yet on the storage
+  /// device (their parents were not flushed since), sorted. For diagnostics and tests.
+  static std::vector<std::filesystem::path> FoldersAwaitingSync();
 };
 
 }  // namespace Engine

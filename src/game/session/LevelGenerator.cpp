@@ -89,8 +89,9 @@ std::unique_ptr<LevelController> LevelGenerator::Generate(int levelNumber) {
   const auto& levels = levelContainer.Levels;
   if (levels.empty()) throw Engine::Error("The LevelContainer has no levels: no level can be built");
   const int index = LevelIndex(levelNumber);
-  const auto& level = levels[static_cast<std::size_t>(index)];
-  if (!level) throw Engine::Error("The LevelContainer's level " + std::to_string(index) + " names no template");
+  const auto& reference = levels[static_cast<std::size_t>(index)];
+  if (!reference) throw Engine::Error("The LevelContainer's level " + std::to_string(index) + " names no template");
+  const std::shared_ptr<const Engine::TemplateDef> level = reference.Load();  // read on its first build
 
   ActiveSceneScope scope(container.scene());
   Engine::GameObject& root = Engine::Instantiate(*level, nullptr, &container);

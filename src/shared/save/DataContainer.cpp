@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/platform/PosixFileSystem.h"
 
@@ -52,7 +51,7 @@ bool DataContainer::Save() {
       allWritten = false;
       continue;
     }
-    const Written written = SaveContainer(*entry.record);
+    const Written written = SaveContainer(entry);
     if (written == Written::Yes) continue;
     allWritten = false;
     writeFailed = true;
@@ -83,14 +82,30 @@ void DataContainer::Load(std::type_index type) {
   LoadSaveFile(entry);  // fills the registered instance itself
 }
 
-DataContainer::Written DataContainer::SaveContainer(SaveableBase& record) {
+DataContainer::Written DataContainer::SaveContainer(Entry& entry) {
+  SaveableBase& record = *entry.record;
+  const std::string text = record.SerializeData();
+  // Rewriting the same bytes would change nothing but wait for the device, as most saves at a quit
+  // or a focus loss would: the file is read back instead (it is small) and kept as it is.
+  if (!entry.writeFailed && FileHolds(GetContainerPath(record), text)) return Written::Yes;
+  const Written written = WriteContainer(record, text, Engine::AtomicFileWriter::Durability::Flushed);
+  entry.writeFailed = written != Written::Yes;
+  return written;
+}
+
+bool DataContainer::FileHolds(const std::filesystem::path& path, const std::string& text) const {
+  std::string current;
+  return files_->ReadFile(path, current, text.size()) && current == text;  // a longer file fails to read
+}
+
+DataContainer::Written DataContainer::WriteContainer(SaveableBase& record, const std::string& text,
+                                                     Engine::AtomicFileWriter::Durability durability) {
   // Normally there since registration; recreated should someone have deleted it meanwhile.
   if (Engine::FileResult r = files_->CreateDirectories(saveLocation_); !r) {
     ReportFailure("folder " + std::to_string(r.error), FolderProblem(r));
     return Written::Failed;
   }
   const std::filesystem::path path = GetContainerPath(record);
-  const std::string text = record.SerializeData();
   // Whatever is written must read back at the next start, or the record would be reset then.
   if (text.size() > maxFileBytes_) {
     ReportFailure("too large " + path.string(),
@@ -100,7 +115,7 @@ DataContainer::Written DataContainer::SaveContainer(SaveableBase& record) {
     return Written::TooLarge;
   }
   try {
-    Engine::AtomicFileWriter(*files_).Write(path, text);
+    Engine::AtomicFileWriter(*files_).Write(path, text, durability);
   } catch (const Engine::AtomicFileWriter::Failure& e) {
     ReportFailure(e.step() + " " + std::to_string(e.result().error), e.what());
     return Written::Failed;
@@ -156,8 +171,9 @@ SaveableBase& DataContainer::LoadSaveFile(Entry& entry) {
 void DataContainer::CreateNewSaveFile(SaveableBase& record) {
   record.InitDefaultData();
   // A failed write must not stop the game from starting: the record holds its defaults, the
-  // failure is logged and the next Save() tries again.
-  SaveContainer(record);
+  // failure is logged and the next Save() tries again. Defaults are no progress, so the game does
+  // not wait for the device here; the first save that changes the record does.
+  WriteContainer(record, record.SerializeData(), Engine::AtomicFileWriter::Durability::Unflushed);
 }
 
 void DataContainer::PutAsideUnreadable(Entry& entry, const std::string& reason) {

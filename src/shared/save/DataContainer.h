@@ -11,6 +11,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Event.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/IFileSystem.h"
 #include "shared/save/SaveableBase.h"
 
@@ -22,7 +23,10 @@ namespace QuorlinCommon::SaveSystem {
 /// Save() writes them all back (on focus loss and at shutdown). Frame thread only.
 ///
 /// Files are replaced atomically (Engine::AtomicFileWriter), so a crash at any moment leaves
-/// the old file or the new one. A file whose contents are bad (empty, torn, not JSON, nested
+/// the old file or the new one. Saves wait until the file is on the storage device; the new file
+/// of defaults written at registration does not (a power cut that takes it away costs no progress:
+/// the record starts from its defaults again), and a file that already holds exactly what a save
+/// would write is left as it is (unless the record's last save failed). A file whose contents are bad (empty, torn, not JSON, nested
 /// too deeply, too large) loads as the record's defaults; the bad file is kept beside it as
 /// "<name>.sav.corrupt" (then ".corrupt.1", ".corrupt.2", ...: a kept copy is never replaced)
 /// and a warning names it and the reason. A file that cannot be opened or read at all
@@ -63,7 +67,8 @@ class DataContainer {
   template <typename T>
   T& GetData() const;
 
-  /// Writes every record to its file, in registration order; true when every one was written.
+  /// Writes every record to its file, in registration order; true when every one was written
+  /// (a file that already holds the record's text counts as written and is not touched).
   /// Never raises for the disk: a write error is logged (once per cause until a save works
   /// again), files written before it stay written, the failed file keeps its old contents and
   /// the records after it wait for the next save. A record whose text would be larger than the
@@ -90,6 +95,8 @@ class DataContainer {
     std::type_index type;
     std::shared_ptr<SaveableBase> record;
     bool heldBack = false;  // its file could not be read: left alone, not saved this run
+    bool writeFailed = false;  // its last save failed, perhaps after the file was in place but not
+                               // on the device: the next save writes it whatever the file holds
   };
 
   enum class Written { Yes, TooLarge, Failed };
@@ -105,7 +112,9 @@ class DataContainer {
   [[noreturn]] static void NotFound(const std::string& fullName);
 
   void Load(std::type_index type);
-  Written SaveContainer(SaveableBase& record);
+  Written SaveContainer(Entry& entry);
+  Written WriteContainer(SaveableBase& record, const std::string& text, Engine::AtomicFileWriter::Durability durability);
+  bool FileHolds(const std::filesystem::path& path, const std::string& text) const;
   SaveableBase& LoadSaveFile(Entry& entry);
   void CreateNewSaveFile(SaveableBase& record);
   void PutAsideUnreadable(Entry& entry, const std::string& reason);

@@ -26,6 +26,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.levels, 3);
   EXPECT_TRUE(o.quitAtMainScreen);
+  EXPECT_FALSE(o.checkData);
+  EXPECT_TRUE(ParseCommandLine({"--check-data"}).options.checkData);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.quitAtMainScreen);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.levels, 1) << "one level unless told";
@@ -54,6 +56,7 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--verbose", "yes"}, "unknown option: yes"},
       {{"--verbose=1"}, "unknown option: --verbose=1"},
       {{"--quit-at-main-screen", "1"}, "unknown option: 1"},
+      {{"--check-data", "levels"}, "unknown option: levels"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);

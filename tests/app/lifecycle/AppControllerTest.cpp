@@ -64,7 +64,9 @@ struct RecordingAnalytics final : Analytics::GameAnalytics {
 };
 
 // The project context's part of it: the broadcaster on its own object, one saved record, and the
-// application controller, eager, started as the project context starts it.
+// application controller, eager, started as the project context starts it. A save leaves a file
+// that already holds the record alone, so each step changes the record first (Change) to make
+// every save put a file in place.
 struct AppControllerTest : ::testing::Test {
   AppControllerTest() {
     saves.RegisterSaveable(std::make_shared<SaveTests::AllKindsData>());
@@ -76,6 +78,8 @@ struct AppControllerTest : ::testing::Test {
     container.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
     container.Start();
   }
+
+  void Change() { ++saves.GetData<SaveTests::AllKindsData>().Count; }
 
   Engine::Runtime runtime;
   SaveTestSupport::TempFolder folder;
@@ -93,8 +97,10 @@ TEST_F(AppControllerTest, StartsAnalyticsThenTheInstallReportAndSavesOnlyWhenThe
   EXPECT_EQ(files->renames, 0);
 
   // Another app comes to the front, then the game again: one save, on the way out.
+  Change();
   Engine::Application::NotifyFocus(false);
   EXPECT_EQ(files->renames, 1);
+  Change();
   Engine::Application::NotifyFocus(true);
   EXPECT_EQ(files->renames, 1);
   // A pause alone saves nothing (the loss of focus that comes with it does).
@@ -106,8 +112,10 @@ TEST_F(AppControllerTest, StartsAnalyticsThenTheInstallReportAndSavesOnlyWhenThe
 }
 
 TEST_F(AppControllerTest, ShutdownSavesOnceAndLeavesTheFocusList) {
+  Change();
   container.Dispose();
   EXPECT_EQ(files->renames, 1);
+  Change();
   Engine::Application::NotifyFocus(false);  // the broadcaster still hears it; the controller has left
   EXPECT_EQ(files->renames, 1);
   EXPECT_EQ(broadcaster->ApplicationFocus.Count(), 1u);  // only the do-nothing entry

@@ -43,6 +43,19 @@ TEST_F(DataFixture, ResourcePathsMapToFilesInTheFolderOfTheirKind) {
     EXPECT_THROW(store.Load<Tuning>(bad), Error) << bad;
 }
 
+TEST_F(DataFixture, HasLooksForAFileOfTheKindWithoutReadingIt) {
+  TempAssets assets;
+  assets.Write("levels/Level1.json", "not JSON: only a load reads it");
+  assets.Write("settings/Tuned.json", "{}");
+  store.SetRoot(assets.root);
+  EXPECT_TRUE(store.Has<const TemplateDef>("Level1"));
+  EXPECT_FALSE(store.Has<const TemplateDef>("Level2"));
+  EXPECT_FALSE(store.Has<Tuning>("Level1"));  // not in settings/
+  EXPECT_TRUE(store.Has<Tuning>("Tuned"));
+  EXPECT_FALSE(store.Has<const TemplateDef>("../levels/Level1"));
+  EXPECT_THROW(store.LoadTemplate("Level1"), DataError);
+}
+
 TEST_F(DataFixture, TheAssetsRootComesFromTheEnvironmentFirst) {
   const char* old = std::getenv("STICKSTRIDE_ASSETS");
   std::string saved = old ? old : "";

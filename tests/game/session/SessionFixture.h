@@ -206,13 +206,10 @@ class SessionFixture : public ::testing::Test {
     store_.Clear();
   }
 
-  /// The level list: templates "Level0", "Level1"... put beforehand.
+  /// The level list: templates "Level0", "Level1"..., read from the store when each is built.
   void UseLevels(int count) {
     levels_.Levels.clear();
-    for (int i = 0; i < count; ++i) {
-      const std::string path = "Level" + std::to_string(i);
-      levels_.Levels.emplace_back(path, store_.LoadTemplate(path));
-    }
+    for (int i = 0; i < count; ++i) levels_.Levels.emplace_back("Level" + std::to_string(i), store_);
   }
 
   /// Composes the scene (the session is made on first request, as the screens do).

@@ -204,6 +204,71 @@ TEST_F(DataContainerTest, AFieldOfTheWrongTypeWarnsAndTheRestOfTheFileLoads) {
   EXPECT_EQ(FolderNames(Folder()), std::vector<std::string>{"SeededData.sav"});
 }
 
+// Waiting for the device is most of a save's cost: the new files of defaults do not wait (a power
+// cut that takes them costs no progress), and a save writes, and waits for, only what changed.
+TEST_F(DataContainerTest, OnlySavesOfChangedRecordsWriteAndWaitForTheDevice) {
+  using Steps = std::vector<std::string>;
+  const Steps unflushed = {"create-temporary", "write", "close", "rename"};
+  const Steps flushed = {"create-temporary", "write", "flush", "close", "rename", "flush-folder"};
+  auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+  auto container = NewContainer(files);
+  container->RegisterSaveable(std::make_shared<AllKindsData>()).RegisterSaveable(std::make_shared<SeededData>());
+  Steps twice = unflushed;
+  twice.insert(twice.end(), unflushed.begin(), unflushed.end());
+  EXPECT_EQ(files->StepNames(), twice);
+
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), Steps{}) << "nothing changed";
+  EXPECT_FALSE(container->LastSaveFailed());
+
+  container->GetData<SeededData>().Level = 9;
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), flushed) << "the changed record alone";
+  EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 9"), std::string::npos);
+
+  // The folder's flush fails: the new file is in place but perhaps not on the device, so the next
+  // save writes it again although it holds the record.
+  container->GetData<SeededData>().Level = 10;
+  files->FailStep(5);
+  EXPECT_FALSE(container->Save());
+  EXPECT_EQ(files->FailedStep(), "flush-folder SeededData.sav");
+  EXPECT_NE(ReadText(FileOf("SeededData")).find("\"Level\": 10"), std::string::npos);
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), flushed);
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), Steps{}) << "on the device now";
+}
+
+// What a file holds decides, not what the container last wrote: a file changed or removed behind
+// its back is written again although its record did not change.
+TEST_F(DataContainerTest, AFileThatNoLongerHoldsItsRecordIsWrittenAgainBySave) {
+  const std::string text = DefaultText<SeededData>();
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;
+  };
+  const Case cases[] = {
+      {"edited", [](const auto& p) { WriteText(p, "{}"); }},
+      {"one byte longer", [&](const auto& p) { WriteText(p, text + " "); }},
+      {"one byte shorter", [&](const auto& p) { WriteText(p, text.substr(0, text.size() - 1)); }},
+      {"removed", [](const auto& p) { std::filesystem::remove(p); }},
+      {"removed with its folder", [](const auto& p) { std::filesystem::remove_all(p.parent_path()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Folder());  // each case starts from the defaults
+    auto container = NewContainer();
+    container->RegisterSaveable(std::make_shared<SeededData>());
+    c.change(FileOf("SeededData"));
+    EXPECT_TRUE(container->Save());
+    EXPECT_EQ(ReadText(FileOf("SeededData")), text);
+  }
+}
+
 TEST_F(DataContainerTest, TemporaryFilesLeftByAKilledSaveAreRemovedAtRegistration) {
   WriteText(Folder() / "SeededData.sav.tmp-Ab12Cd", "{\"Lev");
   WriteText(Folder() / "SeededData.sav.tmp-", "not ours: no random part");

@@ -81,6 +81,7 @@ class FaultyFileSystem final : public Engine::IFileSystem {
   /// Makes the step with this number (from 0, counted from now) fail with `error`; -1: none.
   void FailStep(int step, int error = ENOSPC) {
     stepsSeen_ = 0;
+    stepNames_.clear();
     failStep_ = step;
     error_ = error;
     failedStep_.clear();
@@ -96,6 +97,8 @@ class FaultyFileSystem final : public Engine::IFileSystem {
   /// Makes creating any folder fail with `error` (0: it works).
   void FailFolders(int error) { folderError_ = error; }
   int StepsSeen() const { return stepsSeen_; }
+  /// The names of the steps called since the last FailStep, in order.
+  const std::vector<std::string>& StepNames() const { return stepNames_; }
   /// "<step> <file>" of the step that failed (the file being written), empty when none did.
   const std::string& FailedStep() const { return failedStep_; }
 
@@ -150,6 +153,7 @@ class FaultyFileSystem final : public Engine::IFileSystem {
 
  private:
   bool Fails(const std::string& step, const std::filesystem::path& path) {
+    stepNames_.push_back(step);
     if (step == everyStep_) {
       error_ = everyError_;
       failedStep_ = step + " " + path.filename().string();
@@ -164,6 +168,7 @@ class FaultyFileSystem final : public Engine::IFileSystem {
   std::map<Engine::FileHandle, std::filesystem::path> openFiles_;
   std::filesystem::path lastRenamed_;  // the file whose folder entry a folder flush makes durable
   int stepsSeen_ = 0;
+  std::vector<std::string> stepNames_;
   int failStep_ = -1;
   int error_ = ENOSPC;
   int readError_ = 0;
