@@ -140,7 +140,9 @@ TEST(AdPlacements, AListOfNamesIsReadAndAnythingElseIsRefusedSayingWhy) {
     std::string why;
     std::optional<AdPlacements> placements = AdPlacements::FromText(c.text, why);
     ASSERT_EQ(placements.has_value(), c.read) << why;
-    if (placements) EXPECT_EQ(placements->value, c.names);
+    if (placements) {
+      EXPECT_EQ(placements->value, c.names);
+    }
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
   }
   std::string why;
