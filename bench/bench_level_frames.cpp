@@ -3,13 +3,15 @@
 // on the track, after its first second and before the finish) should make neither: every
 // frame's work reuses the storage of the frame before.
 //
-//   bench_level_frames [--level N] [--assets DIR] [--show K] [--trace FRAME]
+//   bench_level_frames [--level N] [--assets DIR] [--show K] [--trace FRAME] [--trace-quiet 1]
 //
-// Allocations are counted through the global operator new and through Bullet's allocator.
+// Allocations are counted through the global operator new and, for Bullet's memory, where the
+// engine's pool for it reaches the system (requests it serves from blocks given back are none).
 // --trace prints the call stack of each allocation of one frame (addresses: feed them to
-// addr2line -f -C -e bench_level_frames). Frames in which a game object is made or destroyed
-// are counted apart (the scene manager counts them): the others should allocate nothing.
-#include <LinearMath/btAlignedAllocator.h>
+// addr2line -f -C -e bench_level_frames). --trace-quiet prints those of every quiet frame of the
+// steady stretch instead: the stacks are kept in a fixed buffer while the frame runs and printed
+// only once the frame turns out quiet. Frames in which a game object is made or destroyed are
+// counted apart (the scene manager counts them): the others should allocate nothing.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/RuntimeContext.h"
+#include "engine/core/SizeClassPool.h"
 #include "engine/input/ReplayFile.h"
 #include "engine/scene/Runtime.h"
 #include "game/player/PlayerController.h"
@@ -34,16 +37,47 @@
 namespace {
 std::atomic<std::size_t> allocations{0};
 std::atomic<bool> tracing{false};
+std::atomic<bool> recording{false};  // --trace-quiet: keep the stacks until the frame's end
+
+// The stacks of the allocations of the frame being recorded; what does not fit is only counted.
+struct RecordedStack {
+  int depth;
+  void* frames[32];
+};
+constexpr int kMaxRecorded = 256;
+RecordedStack recorded[kMaxRecorded];
+std::atomic<int> recordedCount{0};
 
 void Trace() {
   static thread_local bool inside = false;  // backtrace may allocate the first time
-  if (!tracing.load(std::memory_order_relaxed) || inside) return;
+  if (inside) return;
+  if (recording.load(std::memory_order_relaxed)) {
+    inside = true;
+    const int slot = recordedCount.fetch_add(1, std::memory_order_relaxed);
+    if (slot < kMaxRecorded) recorded[slot].depth = backtrace(recorded[slot].frames, 32);
+    inside = false;
+    return;
+  }
+  if (!tracing.load(std::memory_order_relaxed)) return;
   inside = true;
   void* stack[24];
   const int depth = backtrace(stack, 24);
   backtrace_symbols_fd(stack, depth, STDERR_FILENO);
   (void)!write(STDERR_FILENO, "--\n", 3);
   inside = false;
+}
+
+// Prints the recorded stacks of one frame without allocating, then forgets them.
+void PrintRecorded(int frame) {
+  const int count = std::min(recordedCount.load(std::memory_order_relaxed), kMaxRecorded);
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "== frame %d: %d allocations\n", frame,
+                              recordedCount.load(std::memory_order_relaxed));
+  (void)!write(STDERR_FILENO, line, static_cast<std::size_t>(n));
+  for (int i = 0; i < count; ++i) {
+    backtrace_symbols_fd(recorded[i].frames, recorded[i].depth, STDERR_FILENO);
+    (void)!write(STDERR_FILENO, "--\n", 3);
+  }
 }
 
 void* Counted(std::size_t size) {
@@ -115,7 +149,10 @@ Engine::DelayScheduler::HandOffs HandOffsNow() {
   return delays ? delays->handOffs() : Engine::DelayScheduler::HandOffs{};
 }
 
-std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
+// The steady stretch: running frames after the runner's first second on the track.
+constexpr int kSkip = 60;
+
+std::vector<FrameCount> Play(const fs::path& assets, int level, int trace, bool traceQuiet) {
   const fs::path saves = fs::temp_directory_path() / ("bench_level_frames-" + std::to_string(::getpid()));
   fs::remove_all(saves);
   App::HeadlessOptions options;
@@ -128,15 +165,22 @@ std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
   std::size_t mark = 0;
   Engine::DelayScheduler::HandOffs before;
   std::uint64_t changesBefore = 0;
+  int running = 0;
   options.afterFrame = [&](Game::Levels::LevelController* controller) {
+    recording = false;
     const std::size_t now = allocations.load(std::memory_order_relaxed);
     const Engine::DelayScheduler::HandOffs h = HandOffsNow();
     const std::uint64_t changes = ObjectChangesNow();
     frames.push_back({static_cast<int>(frames.size()), now - mark, h.wakes - before.wakes, h.waits - before.waits,
                       Running(controller), changes != changesBefore});
+    const FrameCount& f = frames.back();
+    running += f.running;
+    if (traceQuiet && f.running && running > kSkip && !f.madeOrDestroyed && f.allocations > 0) PrintRecorded(f.frame);
     before = h;
     changesBefore = changes;
     tracing = static_cast<int>(frames.size()) == trace;  // the next frame is the traced one
+    recordedCount = 0;
+    recording = traceQuiet;
     mark = allocations.load(std::memory_order_relaxed);  // the push above is the bench's own
   };
   {
@@ -145,6 +189,7 @@ std::vector<FrameCount> Play(const fs::path& assets, int level, int trace) {
     mark = allocations.load(std::memory_order_relaxed);
     while (game.Step()) {
     }
+    recording = false;
     game.Finish();
   }
   fs::remove_all(saves);
@@ -158,18 +203,22 @@ int main(int argc, char** argv) {
   int level = 8;
   int show = 10;
   int trace = -1;
+  bool traceQuiet = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--assets") assets = argv[i + 1];
     else if (flag == "--level") level = std::atoi(argv[i + 1]);
     else if (flag == "--show") show = std::atoi(argv[i + 1]);
     else if (flag == "--trace") trace = std::atoi(argv[i + 1]);
+    else if (flag == "--trace-quiet") traceQuiet = std::atoi(argv[i + 1]) != 0;
   }
-  btAlignedAllocSetCustom(BulletAlloc, std::free);
-  const std::vector<FrameCount> frames = Play(assets, level, trace);
+  if (traceQuiet) {  // backtrace loads its unwinder on first use, which allocates
+    void* warm[1];
+    backtrace(warm, 1);
+  }
+  Engine::SizeClassPool::Process().SetUpstream(BulletAlloc);
+  const std::vector<FrameCount> frames = Play(assets, level, trace, traceQuiet);
 
-  // The steady stretch: running frames after the runner's first second on the track.
-  constexpr int kSkip = 60;
   std::vector<FrameCount> steady;
   int running = 0;
   for (const FrameCount& f : frames)

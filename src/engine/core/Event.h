@@ -20,22 +20,30 @@ using EventId = std::uint64_t;
 /// disturbs a list the frame thread is raising; a raise works on the list as it was when the
 /// raise began. Leaving removes one matching entry (the last one joined, as the game expects of
 /// a member callback joined twice).
+///
+/// Joining and leaving over and over allocates nothing once the lists have grown to size: the
+/// list before the current one is kept and rebuilt into next time, when no raise still runs on
+/// it; a member callback is called through a plain function pointer rather than a wrapped
+/// callable, and any other callback is shared between the lists rather than copied. A callback
+/// left while a raise runs on its list is released with the list's next rebuild (or the
+/// event), not at the raise's end.
 template <typename... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : list_(std::make_shared<const List>()) {}
+  Event() : list_(std::make_shared<List>()) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
-  EventId Join(Handler handler) { return Add(Entry{NextId(), nullptr, {}, false, std::move(handler)}); }
+  EventId Join(Handler handler) {
+    return Add(Entry{NextId(), nullptr, {}, false, nullptr, std::make_shared<const Handler>(std::move(handler))});
+  }
 
   /// Joins a member function; the pair (object, function) can later leave by value.
   template <typename T>
   EventId Join(T* object, void (T::*method)(Args...)) {
-    Entry e{NextId(), object, KeyOf(method), true, [object, method](Args... a) { (object->*method)(a...); }};
-    return Add(std::move(e));
+    return Add(Entry{NextId(), object, KeyOf(method), true, &CallMember<T>, nullptr});
   }
 
   void Leave(EventId id) {
@@ -50,22 +58,25 @@ class Event {
 
   /// Removes every callback joined with `object` as its owner.
   void LeaveAll(const void* object) {
-    Replace([object](const List& old) {
-      List next;
+    Replace([object](const List& old, List& next) {
       for (const Entry& e : old)
         if (e.owner != object) next.push_back(e);
-      return next;
     });
   }
 
   void Clear() {
-    Replace([](const List&) { return List{}; });
+    Replace([](const List&, List&) {});
   }
 
   /// Raises every callback of the list as it stands now, in joining order.
   void Invoke(Args... args) const {
     std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
-    for (const Entry& e : *snapshot) e.handler(args...);
+    for (const Entry& e : *snapshot) {
+      if (e.member)
+        e.member(e, args...);
+      else
+        (*e.handler)(args...);
+    }
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -78,7 +89,8 @@ class Event {
     const void* owner;
     Key key;
     bool hasKey;
-    Handler handler;
+    void (*member)(const Entry&, Args...);    // a member callback: calls owner's method `key`
+    std::shared_ptr<const Handler> handler;  // any other callback
   };
   using List = std::vector<Entry>;
 
@@ -90,6 +102,13 @@ class Event {
     return k;
   }
 
+  template <typename T>
+  static void CallMember(const Entry& e, Args... args) {
+    void (T::*method)(Args...);
+    std::memcpy(&method, e.key.data(), sizeof method);
+    (static_cast<T*>(const_cast<void*>(e.owner))->*method)(args...);
+  }
+
   static EventId NextId() {
     static std::atomic<EventId> counter{0};
     return ++counter;
@@ -97,34 +116,58 @@ class Event {
 
   EventId Add(Entry entry) {
     EventId id = entry.id;
-    Replace([&entry](const List& old) {
-      List next = old;
+    Replace([&entry](const List& old, List& next) {
+      next = old;
       next.push_back(entry);
-      return next;
     });
     return id;
   }
 
   template <typename Match>
   void Remove(Match match) {
-    Replace([&match](const List& old) {
-      List next = old;
+    Replace([&match](const List& old, List& next) {
+      next = old;
       auto it = std::find_if(next.rbegin(), next.rend(), match);
       if (it != next.rend()) next.erase(std::next(it).base());
-      return next;
     });
   }
 
+  // `build` fills an empty list from the current one.
   template <typename Build>
   void Replace(Build build) {
+    std::shared_ptr<List> next = TakeSpare();
     std::shared_ptr<const List> old = list_.load(std::memory_order_acquire);
     for (;;) {
-      auto next = std::make_shared<const List>(build(*old));
-      if (list_.compare_exchange_weak(old, next, std::memory_order_acq_rel)) return;
+      next->clear();
+      build(*old, *next);
+      if (list_.compare_exchange_weak(old, next, std::memory_order_acq_rel)) break;
     }
+    Retire(std::const_pointer_cast<List>(std::move(old)));
+  }
+
+  // The kept list when no raise runs on it any more, else a new one. Only the current list and
+  // the kept one are reachable from here, so a kept list held by no one else stays unheld.
+  std::shared_ptr<List> TakeSpare() {
+    std::shared_ptr<List> spare = spare_.exchange(nullptr, std::memory_order_acq_rel);
+    if (spare && spare.use_count() == 1) {
+      std::atomic_thread_fence(std::memory_order_acquire);  // the last raise on it has ended
+      return spare;
+    }
+    return std::make_shared<List>();
+  }
+
+  // Keeps the list just replaced for the next rebuild; unless a raise runs on it, what it alone
+  // still holds (a callback that left) is released now.
+  void Retire(std::shared_ptr<List> old) {
+    if (old.use_count() == 1) {
+      std::atomic_thread_fence(std::memory_order_acquire);
+      old->clear();
+    }
+    spare_.store(std::move(old), std::memory_order_release);
   }
 
   std::atomic<std::shared_ptr<const List>> list_;
+  std::atomic<std::shared_ptr<List>> spare_;  // the list before the current one
 };
 
 }  // namespace Engine

@@ -79,18 +79,45 @@ void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
   std::vector<Canvas*> sorted;
+  SortCanvases(sorted);
+  return sorted;
+}
+
+// An insertion sort: stable like std::stable_sort, without its buffer, and quick for a handful.
+void UiSystem::SortCanvases(std::vector<Canvas*>& sorted) const {
+  sorted.clear();
   for (Canvas* c : canvases_)
     if (c->isRootCanvas()) sorted.push_back(c);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+  const auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableSequence() < b->enableSequence();
-  });
-  return sorted;
+  };
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    Canvas* c = sorted[i];
+    std::size_t j = i;
+    for (; j > 0 && before(c, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+    sorted[j] = c;
+  }
+}
+
+template <typename Visitor>
+void UiSystem::Walk(Visitor& visitor) {
+  if (walking_) {
+    UiTreeWalker::Walk(SortedCanvases(), visitor);
+    return;
+  }
+  walking_ = true;
+  struct Done {
+    bool& walking;
+    ~Done() { walking = false; }
+  } done{walking_};
+  SortCanvases(sorted_);
+  UiTreeWalker::Walk(sorted_, visitor);
 }
 
 void UiSystem::UpdateLayout() {
   LayoutVisitor visitor;
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
 }
 
 void UiSystem::Route() {
@@ -109,19 +136,19 @@ void UiSystem::BuildDrawList() {
   drawList_.screenWidth = Screen::width();
   drawList_.screenHeight = Screen::height();
   DrawVisitor visitor(drawList_);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
 }
 
 std::vector<GameObject*> UiSystem::RaycastAll(Vector2 screenPoint) {
   HitVisitor visitor(screenPoint);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
   std::reverse(visitor.hits.begin(), visitor.hits.end());
   return visitor.hits;
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPoint) {
   HitVisitor visitor(screenPoint);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
   return visitor.hits.empty() ? nullptr : visitor.hits.back();
 }
 
