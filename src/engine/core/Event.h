@@ -21,11 +21,11 @@ using EventId = std::uint64_t;
 /// raise began. Leaving removes one matching entry (the last one joined, as the game expects of
 /// a member callback joined twice).
 ///
-/// Joining and leaving over and over allocates nothing once the lists have grown to size: the
-/// list before the current one is kept and rebuilt into next time, when no raise still runs on
-/// it; a member callback is called through a plain function pointer rather than a wrapped
-/// callable, and any other callback is shared between the lists rather than copied. A callback
-/// left while a raise runs on its list is released with the list's next rebuild (or the
+/// Joining and leaving over and over allocates nothing once the lists have grown to size: lists
+/// replaced earlier are kept and rebuilt into once no raise runs on them any more; a member
+/// callback is called through a plain function pointer rather than a wrapped callable, and any
+/// other callback is shared between the lists rather than copied (joining one allocates once). A
+/// callback left while a raise runs on its list is released with a later rebuild (or the
 /// event), not at the raise's end.
 template <typename... Args>
 class Event {
@@ -59,6 +59,7 @@ class Event {
   /// Removes every callback joined with `object` as its owner.
   void LeaveAll(const void* object) {
     Replace([object](const List& old, List& next) {
+      Reserve(next, old.size());
       for (const Entry& e : old)
         if (e.owner != object) next.push_back(e);
     });
@@ -117,7 +118,8 @@ class Event {
   EventId Add(Entry entry) {
     EventId id = entry.id;
     Replace([&entry](const List& old, List& next) {
-      next = old;
+      Reserve(next, old.size() + 1);
+      next.assign(old.begin(), old.end());
       next.push_back(entry);
     });
     return id;
@@ -126,7 +128,8 @@ class Event {
   template <typename Match>
   void Remove(Match match) {
     Replace([&match](const List& old, List& next) {
-      next = old;
+      Reserve(next, old.size());
+      next.assign(old.begin(), old.end());
       auto it = std::find_if(next.rbegin(), next.rend(), match);
       if (it != next.rend()) next.erase(std::next(it).base());
     });
@@ -145,29 +148,48 @@ class Event {
     Retire(std::const_pointer_cast<List>(std::move(old)));
   }
 
-  // The kept list when no raise runs on it any more, else a new one. Only the current list and
-  // the kept one are reachable from here, so a kept list held by no one else stays unheld.
+  // Grows as push_back would, rather than to the exact size a copy asks for.
+  static void Reserve(List& list, std::size_t size) {
+    if (list.capacity() < size) list.reserve(std::max(size, 2 * list.capacity()));
+  }
+
+  // A kept list no raise runs on any more, else a new one. Only the current list and the kept
+  // ones are reachable from here, so a kept list held by no one else stays unheld.
   std::shared_ptr<List> TakeSpare() {
-    std::shared_ptr<List> spare = spare_.exchange(nullptr, std::memory_order_acq_rel);
-    if (spare && spare.use_count() == 1) {
-      std::atomic_thread_fence(std::memory_order_acquire);  // the last raise on it has ended
-      return spare;
+    for (auto& slot : spares_) {
+      std::shared_ptr<List> spare = slot.exchange(nullptr, std::memory_order_acq_rel);
+      if (!spare) continue;
+      if (spare.use_count() == 1) {
+        std::atomic_thread_fence(std::memory_order_acquire);  // the last raise on it has ended
+        return spare;
+      }
+      slot.store(std::move(spare), std::memory_order_release);  // still raised: kept for later
     }
     return std::make_shared<List>();
   }
 
-  // Keeps the list just replaced for the next rebuild; unless a raise runs on it, what it alone
-  // still holds (a callback that left) is released now.
+  // Keeps the list just replaced for a later rebuild; unless a raise runs on it, what it alone
+  // still holds (a callback that left) is released now. With both slots taken, a list a raise
+  // still holds makes way (the raise frees it); losing a kept list costs only a later allocation.
   void Retire(std::shared_ptr<List> old) {
     if (old.use_count() == 1) {
       std::atomic_thread_fence(std::memory_order_acquire);
       old->clear();
     }
-    spare_.store(std::move(old), std::memory_order_release);
+    for (auto& slot : spares_) {
+      std::shared_ptr<List> empty;
+      if (slot.compare_exchange_strong(empty, old, std::memory_order_acq_rel)) return;
+    }
+    for (auto& slot : spares_) {
+      std::shared_ptr<List> kept = slot.load(std::memory_order_acquire);
+      if (kept && kept.use_count() > 2 && slot.compare_exchange_strong(kept, old, std::memory_order_acq_rel)) return;
+    }
+    spares_[0].store(std::move(old), std::memory_order_release);
   }
 
   std::atomic<std::shared_ptr<const List>> list_;
-  std::atomic<std::shared_ptr<List>> spare_;  // the list before the current one
+  // Lists replaced earlier: two, so that a list can be rebuilt twice during one raise of it.
+  std::atomic<std::shared_ptr<List>> spares_[2];
 };
 
 }  // namespace Engine

@@ -33,18 +33,21 @@ class DrawVisitor final : public UiTreeWalker::Visitor {
   UiDrawList& list_;
 };
 
-// Collects the raycast targets under a point, bottom first.
+// Finds the raycast targets under a point: the top one, and into `all` (when given) every one,
+// bottom first.
 class HitVisitor final : public UiTreeWalker::Visitor {
  public:
-  explicit HitVisitor(Vector2 point) : point_(point) {}
+  HitVisitor(Vector2 point, std::vector<GameObject*>* all) : point_(point), all_(all) {}
   void OnGraphic(Graphic& g, const Rect& screen, float, const Rect* clip) override {
     if (!g.raycastTarget() || !screen.Contains(point_) || (clip && !clip->Contains(point_))) return;
-    if (hits.empty() || hits.back() != &g.gameObject()) hits.push_back(&g.gameObject());
+    if (all_ && (all_->empty() || all_->back() != &g.gameObject())) all_->push_back(&g.gameObject());
+    top = &g.gameObject();
   }
-  std::vector<GameObject*> hits;
+  GameObject* top = nullptr;
 
  private:
   Vector2 point_;
+  std::vector<GameObject*>* all_;
 };
 
 // Only the walk's own layout is wanted.
@@ -140,16 +143,17 @@ void UiSystem::BuildDrawList() {
 }
 
 std::vector<GameObject*> UiSystem::RaycastAll(Vector2 screenPoint) {
-  HitVisitor visitor(screenPoint);
+  std::vector<GameObject*> hits;
+  HitVisitor visitor(screenPoint, &hits);
   Walk(visitor);
-  std::reverse(visitor.hits.begin(), visitor.hits.end());
-  return visitor.hits;
+  std::reverse(hits.begin(), hits.end());
+  return hits;
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPoint) {
-  HitVisitor visitor(screenPoint);
+  HitVisitor visitor(screenPoint, nullptr);  // the top one only: nothing to allocate
   Walk(visitor);
-  return visitor.hits.empty() ? nullptr : visitor.hits.back();
+  return visitor.top;
 }
 
 bool UiSystem::IsPointerOverUi() { return Raycast(Input::pointer().position) != nullptr; }
