@@ -289,7 +289,12 @@ int main(int argc, char** argv) {
               still, static_cast<double>(stillMade) / std::max<double>(1.0, static_cast<double>(still)), stillAllocating);
   std::printf("steady frames with objects made or destroyed: %zu, %zu allocations in all\n", steady.size() - still,
               made - stillMade);
-  // QUIET_FRAMES_NOTE
+  // The quiet frames, between events, are meant to allocate nothing. The event frames copy a
+  // template per pickup (its floating text), destroy what was picked up, meet new Bullet pairs,
+  // make a vault's behaviour and its tweens, and log to the run's report. What quiet frames still
+  // make comes with something these three signs miss: a tween or delayed call ending (a collider
+  // switched back on), an animation event, a callback joined on landing, a haptic pulse's log
+  // line, a physics list or Bullet's pool reaching a size it never had in the level.
   std::size_t quiet = 0, quietMade = 0, quietAllocating = 0;
   std::uint64_t bullet = 0;
   for (const FrameCount& f : steady) {
