@@ -114,6 +114,10 @@ std::uint32_t TweenTimeline::Allocate(TweenKind kind) {
     records_.emplace_back();
   }
   Record& r = records_[i];
+  if (kind == TweenKind::Sequence && r.entries.capacity() == 0 && !spareEntries_.empty()) {
+    r.entries = std::move(spareEntries_.back());  // a finished sequence's storage
+    spareEntries_.pop_back();
+  }
   r.phase = TweenPhase::Running;
   r.kind = kind;
   r.ease = kind == TweenKind::Sequence || kind == TweenKind::Call ? Ease::Linear : defaultEase_;
@@ -374,11 +378,13 @@ void TweenTimeline::Compact() {
     Record& r = records_[i];
     if (r.phase != TweenPhase::Dead) return false;
     std::uint32_t generation = r.generation + 1;
-    std::vector<SequenceEntry> entries = std::move(r.entries);  // keeps its capacity for reuse
-    entries.clear();
+    // A sequence's entries keep their capacity for the next sequence, whichever slot it takes.
+    if (r.entries.capacity() > 0) {
+      r.entries.clear();
+      spareEntries_.push_back(std::move(r.entries));
+    }
     r = Record{};
     r.generation = generation;
-    r.entries = std::move(entries);
     free_.push_back(i);
     return true;
   });

@@ -19,6 +19,7 @@ class Runtime;
 class RuntimeContext;
 class Transform;
 namespace detail {
+struct SequenceEntry;
 struct TweenRecord;
 struct TweenValue;
 enum class TweenKind : std::uint8_t;
@@ -149,6 +150,7 @@ class TweenTimeline {
   std::vector<Record> records_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> running_;  // records in the order they were made
+  std::vector<std::vector<detail::SequenceEntry>> spareEntries_;  // emptied entry lists of dead sequences
   bool updating_ = false;  // inside Update's pass
   int depth_ = 0;          // passes and completions in progress; slots are freed only at 0
   bool anyDead_ = false;   // something to compact

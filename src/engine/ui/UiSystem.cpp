@@ -33,18 +33,21 @@ class DrawVisitor final : public UiTreeWalker::Visitor {
   UiDrawList& list_;
 };
 
-// Collects the raycast targets under a point, bottom first.
+// Finds the raycast targets under a point: the top one, and into `all` (when given) every one,
+// bottom first.
 class HitVisitor final : public UiTreeWalker::Visitor {
  public:
-  explicit HitVisitor(Vector2 point) : point_(point) {}
+  HitVisitor(Vector2 point, std::vector<GameObject*>* all) : point_(point), all_(all) {}
   void OnGraphic(Graphic& g, const Rect& screen, float, const Rect* clip) override {
     if (!g.raycastTarget() || !screen.Contains(point_) || (clip && !clip->Contains(point_))) return;
-    if (hits.empty() || hits.back() != &g.gameObject()) hits.push_back(&g.gameObject());
+    if (all_ && (all_->empty() || all_->back() != &g.gameObject())) all_->push_back(&g.gameObject());
+    top = &g.gameObject();
   }
-  std::vector<GameObject*> hits;
+  GameObject* top = nullptr;
 
  private:
   Vector2 point_;
+  std::vector<GameObject*>* all_;
 };
 
 // Only the walk's own layout is wanted.
@@ -79,18 +82,45 @@ void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
   std::vector<Canvas*> sorted;
+  SortCanvases(sorted);
+  return sorted;
+}
+
+// An insertion sort: stable like std::stable_sort, without its buffer, and quick for a handful.
+void UiSystem::SortCanvases(std::vector<Canvas*>& sorted) const {
+  sorted.clear();
   for (Canvas* c : canvases_)
     if (c->isRootCanvas()) sorted.push_back(c);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+  const auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableSequence() < b->enableSequence();
-  });
-  return sorted;
+  };
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    Canvas* c = sorted[i];
+    std::size_t j = i;
+    for (; j > 0 && before(c, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+    sorted[j] = c;
+  }
+}
+
+template <typename Visitor>
+void UiSystem::Walk(Visitor& visitor) {
+  if (walking_) {
+    UiTreeWalker::Walk(SortedCanvases(), visitor);
+    return;
+  }
+  walking_ = true;
+  struct Done {
+    bool& walking;
+    ~Done() { walking = false; }
+  } done{walking_};
+  SortCanvases(sorted_);
+  UiTreeWalker::Walk(sorted_, visitor);
 }
 
 void UiSystem::UpdateLayout() {
   LayoutVisitor visitor;
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
 }
 
 void UiSystem::Route() {
@@ -109,20 +139,21 @@ void UiSystem::BuildDrawList() {
   drawList_.screenWidth = Screen::width();
   drawList_.screenHeight = Screen::height();
   DrawVisitor visitor(drawList_);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
+  Walk(visitor);
 }
 
 std::vector<GameObject*> UiSystem::RaycastAll(Vector2 screenPoint) {
-  HitVisitor visitor(screenPoint);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
-  std::reverse(visitor.hits.begin(), visitor.hits.end());
-  return visitor.hits;
+  std::vector<GameObject*> hits;
+  HitVisitor visitor(screenPoint, &hits);
+  Walk(visitor);
+  std::reverse(hits.begin(), hits.end());
+  return hits;
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPoint) {
-  HitVisitor visitor(screenPoint);
-  UiTreeWalker::Walk(SortedCanvases(), visitor);
-  return visitor.hits.empty() ? nullptr : visitor.hits.back();
+  HitVisitor visitor(screenPoint, nullptr);  // the top one only: nothing to allocate
+  Walk(visitor);
+  return visitor.top;
 }
 
 bool UiSystem::IsPointerOverUi() { return Raycast(Input::pointer().position) != nullptr; }

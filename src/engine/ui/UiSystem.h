@@ -72,11 +72,19 @@ class UiSystem {
   unsigned long long NextEnableSequence() { return ++enableSequence_; }
   void RemoveCanvas(Canvas& canvas);
   void Route();
+  /// Walks the canvases in drawing order, sorted into storage kept from walk to walk (a walk
+  /// started inside another sorts into its own), so that a frame's layout and hit tests
+  /// allocate nothing.
+  template <typename Visitor>
+  void Walk(Visitor& visitor);
+  void SortCanvases(std::vector<Canvas*>& sorted) const;
 
   Runtime& runtime_;
   std::uint64_t routeHook_;
   std::uint64_t buildHook_;
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> sorted_;  // Walk's storage
+  bool walking_ = false;         // sorted_ is being walked
   unsigned long long enableSequence_ = 0;
   PointerRouter router_;
   UiDrawList drawList_;

@@ -12,23 +12,41 @@
 
 namespace Game::Player::Behaviours {
 
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateWalkBehaviour(Views::PlayerView& playerView) {
-  return container.Instantiate<PlayerBehaviourWalk>(playerView);
+PlayerBehaviourFactory::PlayerBehaviourFactory(Engine::Di::Container& container) : container(container) {}
+
+PlayerBehaviourFactory::~PlayerBehaviourFactory() = default;
+
+template <typename T>
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::Kept(std::shared_ptr<T>& kept, Views::PlayerView& playerView) {
+  if (keptFor_.Get() != &playerView) {  // another character, or the first
+    idle_.reset();
+    walk_.reset();
+    slide_.reset();
+    fallingDeath_.reset();
+    death_.reset();
+    keptFor_ = &playerView;
+  }
+  if (!kept) kept = container.Instantiate<T>(playerView);
+  return kept;
 }
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateSlideBehaviour(Views::PlayerView& playerView) {
-  return container.Instantiate<PlayerBehaviourSlide>(playerView);
+
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateWalkBehaviour(Views::PlayerView& playerView) {
+  return Kept(walk_, playerView);
 }
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateJumpUsingStickBehaviour(Views::PlayerView& playerView) {
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateSlideBehaviour(Views::PlayerView& playerView) {
+  return Kept(slide_, playerView);
+}
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateJumpUsingStickBehaviour(Views::PlayerView& playerView) {
   return container.Instantiate<PlayerBehaviourJumpUsingStick>(playerView);
 }
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateIdleBehaviour(Views::PlayerView& playerView) {
-  return container.Instantiate<PlayerBehaviourIdle>(playerView);
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateIdleBehaviour(Views::PlayerView& playerView) {
+  return Kept(idle_, playerView);
 }
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateFallingDeathBehaviour(Views::PlayerView& playerView) {
-  return container.Instantiate<PlayerFallingDeathBehaviour>(playerView);
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateFallingDeathBehaviour(Views::PlayerView& playerView) {
+  return Kept(fallingDeath_, playerView);
 }
-std::unique_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateDeathBehaviour(Views::PlayerView& playerView) {
-  return container.Instantiate<PlayerDeathBehaviour>(playerView);
+std::shared_ptr<IPlayerBehaviour> PlayerBehaviourFactory::CreateDeathBehaviour(Views::PlayerView& playerView) {
+  return Kept(death_, playerView);
 }
 
 }  // namespace Game::Player::Behaviours

@@ -85,7 +85,7 @@ void PlayerController::LateTick() {
   if (auto current = behaviour) current->LateUpdate();
 }
 
-std::unique_ptr<Behaviours::IPlayerBehaviour> PlayerController::CreateBehaviour(PlayerBehaviourType type) {
+std::shared_ptr<Behaviours::IPlayerBehaviour> PlayerController::CreateBehaviour(PlayerBehaviourType type) {
   Views::PlayerView& view = *playerView;
   Behaviours::PlayerBehaviourFactory& factory = *behaviourFactory;
   switch (type) {

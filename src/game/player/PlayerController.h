@@ -97,7 +97,7 @@ class PlayerController final : public Engine::Di::ITickable,
  private:
   void InitializePlayer();
   void ChangeBehaviour(Enums::PlayerBehaviourType type);
-  std::unique_ptr<Behaviours::IPlayerBehaviour> CreateBehaviour(Enums::PlayerBehaviourType type);
+  std::shared_ptr<Behaviours::IPlayerBehaviour> CreateBehaviour(Enums::PlayerBehaviourType type);
   void OnGroundValueChanged(bool flag);
   void OnPlayerTriggerStart(Engine::Collider& other, Enums::TriggerType type);
   void OnStickTriggerStart(Engine::Collider& other, Enums::TriggerType type);

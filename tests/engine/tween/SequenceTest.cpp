@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -162,4 +163,30 @@ TEST_F(TweenFixture, ASequenceIsBuiltBeforeItStartsFromTweensThatHaveNot) {
   forever.Kill();
   s.Kill();
   EXPECT_FALSE(fresh.isActive());
+}
+
+// A finished sequence's slot may go to any tween; its entries' storage goes to the next
+// sequence, whichever slot that one takes.
+TEST_F(TweenFixture, ASequenceMadeAfterAnotherEndedBuildsWithoutAllocating) {
+  Transform& stick = Make("stick");
+  auto build = [&] {
+    Sequence s = tweens.CreateSequence();
+    s.Append(tweens.LocalMoveX(stick, 1, 0.1f)).Append(tweens.LocalMoveX(stick, 2, 0.1f)).Join(tweens.ScaleX(stick, 2, 0.1f));
+    return s;
+  };
+  Sequence first = build();
+  RunUntil(0.5);
+  ASSERT_FALSE(first.isActive());
+  std::size_t allocations = 0;
+  Sequence second;
+  {
+    AllocationCount count;
+    second = build();
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_TRUE(second.isActive());
+  RunUntil(1.0);
+  EXPECT_EQ(stick.localPosition().x, 2.0f) << "the second sequence played through";
+  EXPECT_EQ(tweens.runningCount(), 0);
 }

@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "UiFixture.h"
 #include "engine/ui/Mask.h"
 
@@ -78,6 +79,38 @@ TEST_F(RaycastFixture, HigherSortingOrderCanvasesAreOnTopWhateverTheirAge) {
   EXPECT_EQ(Hit(overlap), "Popup");
   EXPECT_EQ(Hit(backOnly), "Back");
   EXPECT_EQ(Hit(nothing), "Backdrop");
+}
+
+TEST_F(RaycastFixture, CanvasesOfOneSortingOrderStackInTheOrderTheyWereEnabled) {
+  Canvas* layers[3];
+  for (int i = 0; i < 3; ++i) {
+    layers[i] = &MakeCanvas("Layer" + std::to_string(i), 2);
+    MakeImage(*layers[i], "Square" + std::to_string(i), {0, 0}, {100, 100});
+  }
+  Canvas& top = MakeCanvas("Top", 3);
+  MakeImage(top, "Corner", {300, 0}, {100, 100});
+  EXPECT_EQ(Hit(overlap), "Square2");
+  layers[0]->gameObject().SetActive(false);
+  layers[0]->gameObject().SetActive(true);  // enabled last now
+  EXPECT_EQ(Hit(overlap), "Square0");
+  layers[2]->SetSortingOrder(1);
+  layers[0]->SetSortingOrder(1);
+  EXPECT_EQ(Hit(overlap), "Square1") << "alone in the highest order left";
+  layers[1]->SetSortingOrder(0);
+  EXPECT_EQ(Hit(overlap), "Square0") << "of two in order 1, the one enabled last";
+  EXPECT_EQ(Hit({840, 960}), "Corner");
+}
+
+// Every frame lays out each canvas, and a held pointer is hit-tested as it moves.
+TEST_F(RaycastFixture, ASteadyFrameOfLayoutAndPointerRoutingAllocatesNothing) {
+  for (int i = 0; i < 4; ++i) MakeImage(MakeCanvas("Layer" + std::to_string(i), i % 2), "Square", {0, 300}, {50, 50});
+  Press(nothing);
+  MoveTo(nothing + Vector2{5, 5});
+  AllocationCount count;
+  for (int i = 0; i < 10; ++i) MoveTo(nothing + Vector2{static_cast<float>(i), 0});
+  ui.UpdateLayout();
+  EXPECT_EQ(Hit(backOnly), "Back");
+  EXPECT_EQ(count.count(), 0u);
 }
 
 TEST_F(RaycastFixture, MasksClipWhatThePointerCanHitBelowThem) {

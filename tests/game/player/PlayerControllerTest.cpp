@@ -226,6 +226,34 @@ TEST_F(PlayerControllerTest, TheEndOfAVaultStretchWhileWalkingRestartsTheRunFrom
   EXPECT_TRUE(end.enabled()) << "the end zone stays on";
 }
 
+// Walk, slide and idle carry nothing from one stay to the next, so the controller gets back the
+// object of the last stay; each stay still starts afresh, and a new character gets its own.
+TEST_F(PlayerControllerTest, AStateEnteredAgainStartsAfreshOnTheBehaviourItKept) {
+  CreateFloor();
+  Start();
+  const Game::Player::Behaviours::IPlayerBehaviour* walk = player->Behaviour();
+  Simulate(1.0f);
+  ASSERT_GT(view().PlayerRbVelocity().z, 3.5f);
+  SetGroundVisible(false);
+  Frame();
+  ASSERT_EQ(state(), PlayerBehaviourType::Slide);
+  EXPECT_NE(player->Behaviour(), walk);
+  SetGroundVisible(true);
+  Frame();
+  ASSERT_EQ(state(), PlayerBehaviourType::Walk);
+  EXPECT_EQ(player->Behaviour(), walk) << "the walk of the first stay";
+  EXPECT_LT(view().PlayerRbVelocity().z, 0.5f) << "the run eases in again from rest";
+
+  player->DestroyPlayer();
+  Frame();
+  spawn->transform().SetPosition({0.0f, 0.0f, 10.0f});
+  player->SpawnPlayer(spawn->transform());
+  player->StartPlayer();
+  Simulate(0.5f);
+  EXPECT_EQ(state(), PlayerBehaviourType::Walk);
+  EXPECT_GT(position().z, 10.3f) << "the walk drives the new character";
+}
+
 TEST_F(PlayerControllerTest, GroundRegainedWithinTheSecondStillGetsItsFallCheck) {
   CreateFloor();
   Start();
