@@ -66,6 +66,11 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.remoteConfig = v;
          return std::string();
        }},
+      {"--geolocation", [](const std::string& v, CommandLine& o) {
+         if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return std::string("needs an http:// or https:// address");
+         o.geolocation = v;
+         return std::string();
+       }},
       {"--quit-after", [](const std::string& v, CommandLine& o) {
          double s = 0;
          if (!ParseSeconds(v, s)) return std::string("needs a number of seconds (0 or more)");
@@ -140,6 +145,8 @@ std::string UsageText() {
          "  --quit-after SECONDS     stop after this much game time\n"
          "  --remote-config URL      fetch the remote configuration from URL instead of the address\n"
          "                           its settings give (tools/devserver serves one)\n"
+         "  --geolocation HOST       look the region up at HOST/json/ instead of the host its\n"
+         "                           settings give (tools/devserver serves one)\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
