@@ -7,9 +7,9 @@
 namespace Support {
 
 AppVersionComparerService::AppVersionComparerService(RemoteConfig::GameRemoteConfig& gameRemoteConfig,
-                                                     std::string installedVersion)
+                                                     std::optional<std::string> installedVersion)
     : gameRemoteConfig(gameRemoteConfig),
-      installedVersion(installedVersion.empty() ? BuildVersion() : std::move(installedVersion)) {}
+      installedVersion(installedVersion ? std::move(*installedVersion) : std::string(BuildVersion())) {}
 
 bool AppVersionComparerService::IsUpdateApp() const {
   const std::optional<AppVersion> installed = AppVersion::Parse(installedVersion);

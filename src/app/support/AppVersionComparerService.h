@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/di/Deps.h"
@@ -13,7 +14,7 @@ class AppVersionComparerService {
   using Inject = Engine::Di::Deps<RemoteConfig::GameRemoteConfig&>;
   /// `installedVersion`: the build's own unless a test gives another.
   explicit AppVersionComparerService(RemoteConfig::GameRemoteConfig& gameRemoteConfig,
-                                     std::string installedVersion = {});
+                                     std::optional<std::string> installedVersion = std::nullopt);
 
   /// True when the minimal version is strictly greater than the installed one. A version text
   /// that is not two to four dotted numbers cannot be compared: logged as an error, no update.

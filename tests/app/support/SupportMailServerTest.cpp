@@ -130,8 +130,11 @@ TEST_F(SupportMailServerTest, WhatTheServerAnswersDecidesTheRegionLine) {
     Engine::LogCapture log;
     PressAndWait(one.Url(""));
     EXPECT_EQ(Region(), c.region);
-    if (c.logged) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.logged));
-    else EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Geolocation lookup failed"));
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.logged));
+    } else {
+      EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Geolocation lookup failed"));
+    }
     // One lookup a run: a later press asks the server nothing more.
     messenger->StartMessaging();
     Engine::Dispatcher::Main().Drain();
