@@ -27,7 +27,10 @@ std::vector<std::string> WindowStacks(const fs::path& report) {
   for (const auto& event : json.at("events")) {
     if (event.at("event") != "windows") continue;
     std::string names;
-    for (const auto& name : event.at("value")) names += (names.empty() ? "" : " ") + name.get<std::string>();
+    for (const auto& name : event.at("value")) {
+      if (!names.empty()) names += ' ';
+      names += name.get<std::string>();
+    }
     stacks.push_back(names);
   }
   return stacks;
