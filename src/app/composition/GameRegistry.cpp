@@ -3,6 +3,7 @@
 #include "app/composition/AdsInstaller.h"
 #include "app/composition/AppVersionComparerInstaller.h"
 #include "app/composition/GameSceneInstaller.h"
+#include "app/composition/GeolocationInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/RemoteConfigInstaller.h"
 #include "app/composition/SettingsInstaller.h"
@@ -64,6 +65,7 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<AdsInstaller>("AdsInstaller");
   registry.Register<VibrationInstaller>("VibrationInstaller");
   registry.Register<AppVersionComparerInstaller>("AppVersionComparerInstaller");
+  registry.Register<GeolocationInstaller>("GeolocationInstaller");
   registry.Register<GameSceneInstaller>("GameSceneInstaller");
   registry.Register<UI::Windows::WindowsSystemInstaller>("WindowsSystemInstaller");
   registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");

@@ -12,6 +12,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/input/ReplayFile.h"
+#include "services/analytics/GeolocationManager.h"
 #include "services/remote_config/RemoteConfigSettings.h"
 
 namespace App {
@@ -68,6 +69,7 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   run.stopRequested = [] { return StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (options.remoteConfig) run.serviceAddresses[RemoteConfig::RemoteConfigSettings::SERVICE] = *options.remoteConfig;
+  if (options.geolocation) run.serviceAddresses[Analytics::GeolocationManager::SERVICE] = *options.geolocation;
   if (!options.replayFile) return true;
   try {
     run.replay = Engine::ReplayFile::Load(*options.replayFile);

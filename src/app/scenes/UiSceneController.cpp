@@ -1,6 +1,7 @@
 #include "app/scenes/UiSceneController.h"
 
 #include "engine/core/Log.h"
+#include "ui/screens/AppUpdateWindowController.h"
 #include "ui/screens/MainScreenWindowController.h"
 
 namespace Core::Scenes {
@@ -19,9 +20,8 @@ void UiSceneController::Start() {
     return;
   }
   showWindowCommandFactory->Create()->Execute<UI::Windows::MainScreenWindowController>();
-  // The update window comes with its own screen; until then a required update is only logged.
   if (versionComparerService->IsUpdateApp())
-    Engine::Log::Warning("scene", "An update is required, but this build has no update window");
+    showModalWindowCommandProvider->Create()->Execute<UI::Windows::AppUpdateWindowController>();
 }
 
 }  // namespace Core::Scenes

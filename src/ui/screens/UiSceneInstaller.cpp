@@ -17,7 +17,8 @@
 namespace UI::Windows {
 
 void UiSceneInstaller::InstallBindings(Engine::Di::Container& c) {
-  c.Bind<Support::SupportMessenger>().AsSingle().NonLazy();
+  // Under its initialisation interface too: the region lookup starts with the scene.
+  c.BindInterfacesAndSelfTo<Support::SupportMessenger>().AsSingle();
   c.Bind<MainScreenWindowModel>().AsSingle();
   c.Bind<GameScreenWindowModel>().AsSingle();
   c.Bind<VictoryWindowModel>().AsSingle();

@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/session/LevelProgressDataDecorator.h"  // the injected types of the components below
 #include "shared/common/VibrationController.h"
+#include "ui/screens/AppUpdateWindowView.h"
 #include "ui/screens/GameScreenWindowView.h"
 #include "ui/screens/HudView.h"
 #include "ui/screens/LevelNumberLabel.h"
@@ -19,6 +20,7 @@ void RegisterUiScreensComponents(Engine::ComponentRegistry& registry) {
   registry.Register<GameScreenWindowView>("GameScreenWindowView");
   registry.Register<VictoryWindowView>("VictoryWindowView");
   registry.Register<LoseWindowView>("LoseWindowView");
+  registry.Register<AppUpdateWindowView>("AppUpdateWindowView");
   registry.Register<UI::Hud::HudView>("HudView");
   registry.Register<UI::Hud::ResourceWidgetView>("ResourceWidgetView");
   registry.Register<LevelNumberLabel>("LevelNumberLabel");

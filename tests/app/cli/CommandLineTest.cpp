@@ -65,16 +65,25 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
   }
 }
 
-TEST(CommandLine, TakesTheRemoteConfigurationAddressOnlyAsAnHttpAddress) {
-  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.remoteConfig) << "the setting's address unless told";
-  for (const char* url : {"http://127.0.0.1:8787/remote-config", "https://config.example.com/values"}) {
-    auto r = ParseCommandLine({"--remote-config", url});
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.options.remoteConfig, url);
-  }
-  for (const char* url : {"127.0.0.1:8787", "ftp://host/x", ""}) {
-    auto r = ParseCommandLine({"--remote-config", url});
-    EXPECT_FALSE(r.ok()) << url;
-    EXPECT_NE(r.error.find("--remote-config needs an http:// or https:// address"), std::string::npos) << r.error;
+TEST(CommandLine, TakesTheServiceAddressesOnlyAsHttpAddresses) {
+  using Field = std::optional<std::string> App::CommandLine::*;
+  const struct {
+    const char* option;
+    Field field;
+  } options[] = {{"--remote-config", &App::CommandLine::remoteConfig}, {"--geolocation", &App::CommandLine::geolocation}};
+  for (const auto& o : options) {
+    SCOPED_TRACE(o.option);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.*o.field) << "the setting's address unless told";
+    for (const char* url : {"http://127.0.0.1:8787/remote-config", "https://config.example.com/values"}) {
+      auto r = ParseCommandLine({o.option, url});
+      ASSERT_TRUE(r.ok()) << r.error;
+      EXPECT_EQ(r.options.*o.field, url);
+    }
+    for (const char* url : {"127.0.0.1:8787", "ftp://host/x", ""}) {
+      auto r = ParseCommandLine({o.option, url});
+      EXPECT_FALSE(r.ok()) << url;
+      EXPECT_NE(r.error.find(std::string(o.option) + " needs an http:// or https:// address"), std::string::npos)
+          << r.error;
+    }
   }
 }

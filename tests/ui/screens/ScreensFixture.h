@@ -8,7 +8,14 @@
 
 #include "app/scenes/UiSceneController.h"
 #include "app/support/AppVersionComparerService.h"
+#include "app/support/AppVersionComparerSettings.h"
 #include "app/support/SupportMessenger.h"
+#include "app/support/SupportSettings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/UrlOpener.h"
+#include "services/analytics/GeolocationManager.h"
+#include "services/remote_config/GameRemoteConfig.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +26,7 @@
 #include "services/ads/AdsAvailableService.h"
 #include "services/ads/AdsService.h"
 #include "shared/common/SpriteAtlasesContainer.h"
+#include "ui/screens/AppUpdateWindowController.h"
 #include "ui/screens/GameScreenWindowController.h"
 #include "ui/screens/HudController.h"
 #include "ui/screens/HudView.h"
@@ -58,6 +66,9 @@ inline const char* kVictory = R"({"components": [
 inline const char* kLose = R"({"components": [
     {"type": "RectTransform"}, {"type": "LoseWindowView", "fields": {"restartButton": "Restart"}}],
   "children": [{"name": "Restart", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]})";
+inline const char* kAppUpdate = R"({"components": [
+    {"type": "RectTransform"}, {"type": "AppUpdateWindowView", "fields": {"updateButton": "Update"}}],
+  "children": [{"name": "Update", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]})";
 
 class ScreensFixture : public SessionFixture {
  public:  // the step tables of the tests call these from lambdas
@@ -69,6 +80,13 @@ class ScreensFixture : public SessionFixture {
     Put("templates/GameScreenWindowView.json", kGameScreen);
     Put("templates/VictoryWindowView.json", kVictory);
     Put("templates/LoseWindowView.json", kLose);
+    Put("templates/AppUpdateWindowView.json", kAppUpdate);
+    Engine::UrlOpener::SetBackEnd(opener_);
+    remoteConfig_->minimalAppVersion = "1.0.0";
+    versionSettings_->AndroidStoreUrl = "https://store.example.org/stickstride";
+    versionSettings_->IosStoreUrl = "https://ios.example.org/stickstride";
+    supportSettings_->SupportEmail = "help@example.org";
+    supportSettings_->NameOfTheGame = "Stickstride";
   }
   ~ScreensFixture() override { ui_.reset(); }
 
@@ -82,7 +100,8 @@ class ScreensFixture : public SessionFixture {
   }
 
   void ComposeUi() {
-    for (const char* view : {"MainScreenWindowView", "GameScreenWindowView", "VictoryWindowView", "LoseWindowView"})
+    for (const char* view : {"MainScreenWindowView", "GameScreenWindowView", "VictoryWindowView", "LoseWindowView",
+                             "AppUpdateWindowView"})
       viewList_->appViews.emplace_back(view, store_.LoadTemplate(view));
     Engine::GameObject& canvas = uiScene_.CreateGameObject("Canvas");
     canvas.AddComponent<Engine::Ui::RectTransform>();
@@ -113,6 +132,10 @@ class ScreensFixture : public SessionFixture {
       c.Bind<Ads::AdsService>().AsSingle();
       c.Bind<Ads::AdsAvailableService>().AsSingle();
       c.Bind<Support::AppVersionComparerService>().AsSingle();
+      c.Bind<RemoteConfig::GameRemoteConfig>().FromInstance(remoteConfig_);
+      c.Bind<Support::AppVersionComparerSettings>().FromInstance(versionSettings_);
+      c.Bind<Support::SupportSettings>().FromInstance(supportSettings_);
+      c.Bind<Analytics::GeolocationManager>().FromInstance(geolocation_);
       c.Bind<::Common::SpriteAtlasesContainer>().FromInstance(atlases_);
       c.Bind<UI::Hud::ResourceWidgetDataProvider>().AsTransient();
     });
@@ -129,7 +152,8 @@ class ScreensFixture : public SessionFixture {
   }
   UI::Windows::WindowsController& Windows() { return ResolveUi<UI::Windows::WindowsController>(); }
 
-  /// The open windows, bottom first, by name ("MainScreen", "GameScreen", "Victory", "Lose").
+  /// The open windows, bottom first, by name ("MainScreen", "GameScreen", "Victory", "Lose",
+  /// "AppUpdate").
   std::vector<std::string> Stack() {
     std::vector<std::string> names;
     for (UI::Windows::IWindowController* w : Windows().OpenedWindows()) {
@@ -137,6 +161,7 @@ class ScreensFixture : public SessionFixture {
       else if (dynamic_cast<UI::Windows::GameScreenWindowController*>(w)) names.push_back("GameScreen");
       else if (dynamic_cast<UI::Windows::VictoryWindowController*>(w)) names.push_back("Victory");
       else if (dynamic_cast<UI::Windows::LoseWindowController*>(w)) names.push_back("Lose");
+      else if (dynamic_cast<UI::Windows::AppUpdateWindowController*>(w)) names.push_back("AppUpdate");
       else names.push_back("?");
     }
     return names;
@@ -160,6 +185,15 @@ class ScreensFixture : public SessionFixture {
   ::Common::SpriteAtlasesContainer atlases_;
   Engine::Ui::RectTransform* viewsRoot_ = nullptr;
   UI::Hud::HudView* hudView_ = nullptr;
+  // What the UI scene's other installers bind: no geolocation host (no lookup), the version the
+  // build has as the remote minimum, and an address opener that records.
+  std::shared_ptr<Engine::RecordingUrlOpener> opener_ = std::make_shared<Engine::RecordingUrlOpener>();
+  std::shared_ptr<RemoteConfig::GameRemoteConfig> remoteConfig_ = std::make_shared<RemoteConfig::GameRemoteConfig>();
+  std::shared_ptr<Support::AppVersionComparerSettings> versionSettings_ =
+      std::make_shared<Support::AppVersionComparerSettings>();
+  std::shared_ptr<Support::SupportSettings> supportSettings_ = std::make_shared<Support::SupportSettings>();
+  Engine::HttpClient http_;
+  std::shared_ptr<Analytics::GeolocationManager> geolocation_ = std::make_shared<Analytics::GeolocationManager>(http_, "");
   std::unique_ptr<Engine::Di::SceneContext> ui_;
 };
 

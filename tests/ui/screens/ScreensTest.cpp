@@ -50,7 +50,7 @@ TEST_F(ScreensTest, TheUiSceneStartsOnTheMainScreenWithTheCoinCounterDrawn) {
   EXPECT_TRUE(icon.texture.empty());
   EXPECT_EQ(icon.rect, (Engine::Ui::Rect{0.0f, 0.0f, 100.0f, 100.0f}));
   EXPECT_EQ(icon.pivot, Engine::Vector2(0.5f, 0.5f));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Version check asked")) << "the version is checked at start";
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "Version check failed")) << "both versions read at start";
 }
 
 TEST_F(ScreensTest, TheCoinCounterFollowsTheWalletAsAWholeNumber) {
@@ -180,19 +180,52 @@ TEST_F(ScreensTest, TheMainScreensButtons) {
   EXPECT_TRUE(ResolveUi<UI::Windows::MainScreenWindowModel>().IsSettingsPanelOpen);
   EXPECT_EQ(panel.localScale(), Engine::Vector3(1.0f, 0.5f, 0.25f));
 
-  // Contact us starts the support mail each time.
-  Engine::LogCapture log;
+  // Contact us opens the support mail each time, to the support address.
   Click(main->contactUsButton);
   Click(main->contactUsButton);
-  int mails = 0;
-  for (const auto& line : log.Lines()) mails += line.text.find("Support mail requested") != std::string::npos;
-  EXPECT_EQ(mails, 2);
+  Simulate(0.02f);
+  ASSERT_EQ(opener_->Opened().size(), 2u);
+  for (const std::string& url : opener_->Opened())
+    EXPECT_EQ(url.rfind("mailto:help@example.org?subject=Stickstride&body=", 0), 0u) << url;
 
   // Play has no effect of its own: the level waits for a press on the play field.
   Click(main->playButton);
   Simulate(0.1f);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen"}));
   EXPECT_EQ(Player().CurrentBehaviourType(), Game::Enums::PlayerBehaviourType::Idle);
+}
+
+// The update window at start: over the main screen only when the remote minimum is higher than
+// the installed version (1.0.0); its button opens the store page each time and closes nothing.
+TEST_F(ScreensTest, TheUpdateWindowOpensOverTheMainScreenWhenTheRemoteMinimumIsHigher) {
+  remoteConfig_->minimalAppVersion = "1.0.1";
+  PutLevels("FinishZone", {{3.0f}});
+  ComposeAll();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "AppUpdate"}));
+  EXPECT_TRUE(Shown<UI::Windows::MainScreenWindowView>()) << "a modal open hides nothing";
+  ASSERT_TRUE(Shown<UI::Windows::AppUpdateWindowView>());
+  auto* window = View<UI::Windows::AppUpdateWindowView>();
+  Click(window->updateButton);
+  Click(window->updateButton);
+  Simulate(0.1f);
+  EXPECT_EQ(opener_->Opened(), (std::vector<std::string>(2, "https://store.example.org/stickstride")));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "AppUpdate"})) << "nothing closes it";
+}
+
+TEST_F(ScreensTest, TheUpdateWindowStaysShutWhenTheMinimumIsTheInstalledVersion) {
+  PutLevels("FinishZone", {{3.0f}});
+  ComposeAll();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen"}));
+  EXPECT_FALSE(Shown<UI::Windows::AppUpdateWindowView>());
+}
+
+TEST_F(ScreensTest, AnUnreadableMinimumIsLoggedAndOpensNoUpdateWindow) {
+  remoteConfig_->minimalAppVersion = "2.x";
+  Engine::LogCapture log;
+  PutLevels("FinishZone", {{3.0f}});
+  ComposeAll();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen"}));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"2.x\" is not a version"));
 }
 
 TEST_F(ScreensTest, TheVictoryModelPaysALargeIncreasedRewardWithoutOverflow) {

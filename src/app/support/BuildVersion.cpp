@@ -1,0 +1,7 @@
+#include "app/support/BuildVersion.h"
+
+namespace Support {
+
+const char* BuildVersion() { return STICKSTRIDE_VERSION; }
+
+}  // namespace Support

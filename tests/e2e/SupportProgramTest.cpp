@@ -1,0 +1,77 @@
+// The program against outside services, as a person runs it: --geolocation sends the one region
+// lookup of a run to its host, and a remote minimal version above the build's opens the update
+// window over the main screen at the next start (the run that fetched it started before it came).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "DevServer.h"
+#include "engine/net/LoopbackServers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Every "windows" event of a run's report, each as the stack's names joined by spaces.
+std::vector<std::string> WindowStacks(const fs::path& report) {
+  std::vector<std::string> stacks;
+  const auto json = nlohmann::json::parse(E2e::ReadAll(report));
+  for (const auto& event : json.at("events")) {
+    if (event.at("event") != "windows") continue;
+    std::string names;
+    for (const auto& name : event.at("value")) {
+      if (!names.empty()) names += ' ';
+      names += name.get<std::string>();
+    }
+    stacks.push_back(names);
+  }
+  return stacks;
+}
+
+TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimumOpensTheUpdateWindow) {
+  const fs::path dir = fs::temp_directory_path() / ("stickstride-support-program-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "saves");
+  std::ofstream(dir / "values.json") << R"({"minimal_app_version": "99.0"})";
+  DevTools::DevServerOptions serving;
+  serving.remoteConfigFile = dir / "values.json";
+  DevTools::DevServer config(serving);
+  config.Start();
+  LoopbackServers::TestServer geolocation;
+  std::atomic<int> lookups = 0;
+  geolocation.server.Get("/json/", [&](const httplib::Request&, httplib::Response& response) {
+    ++lookups;
+    response.set_content(R"({"country":"Utopia","countryCode":"UT"})", "application/json");
+  });
+  geolocation.Start();
+
+  auto run = [&](std::vector<std::string> extra, const char* name) {
+    std::vector<std::string> args{STICKSTRIDE_PROGRAM, "--headless", "--data-dir", (dir / "saves").string(),
+                                  "--quit-after", "5", "--report", (dir / (std::string(name) + ".json")).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    E2e::ChildProcess program(args, E2e::ProgramEnvironment({}), (dir / (std::string(name) + ".log")).string());
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.Wait(120s), 0) << E2e::ReadAll(dir / (std::string(name) + ".log"));
+  };
+  run({"--remote-config", config.Url("/remote-config"), "--geolocation", geolocation.Url("")}, "first");
+  EXPECT_EQ(lookups.load(), 1);
+  EXPECT_EQ(config.remoteConfigRequests(), 1);
+  const std::vector<std::string> first = WindowStacks(dir / "first.json");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.front(), "MainScreen");
+
+  run({}, "second");  // starts from the kept values, with no lookup host
+  EXPECT_EQ(lookups.load(), 1);
+  EXPECT_EQ(WindowStacks(dir / "second.json"), (std::vector<std::string>{"MainScreen", "MainScreen AppUpdate"}));
+  fs::remove_all(dir);
+}
+
+}  // namespace
