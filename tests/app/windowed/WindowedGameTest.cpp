@@ -155,10 +155,8 @@ TEST(WindowRun, APersonsLostLevelIsBuiltAgainByTheLoseWindowsRestartButton) {
   App::WindowedOptions options;
   options.level = 0;
   long calls = 0, restartAt = -1;
-  const Game::Levels::LevelController* first = nullptr;
-  options.afterFrame = [&](Game::Levels::LevelController* level) {
+  options.afterFrame = [&](Game::Levels::LevelController*) {
     ++calls;
-    if (!first) first = level;
     // A press once the main screen is up, then a fast drag to the right: the runner steers off
     // the track, hangs from its stick a moment with no rail to hold it, and falls.
     if (calls == 20) PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);
@@ -171,8 +169,10 @@ TEST(WindowRun, APersonsLostLevelIsBuiltAgainByTheLoseWindowsRestartButton) {
         PushMouse(SDL_MOUSEBUTTONDOWN, button->first, button->second);
         PushMouse(SDL_MOUSEBUTTONUP, button->first, button->second);
       }
-    // A new level on the track, or far too long: close the window.
-    if ((first && level != first) || calls == 60 * 30) {
+    // Two seconds after the restart (the rebuilt level is on the track by then; the report's story
+    // says whether it was), or far too long: close the window. The controller's address cannot
+    // tell: a rebuilt level may be allocated where the old one was.
+    if ((restartAt >= 0 && calls == restartAt + 120) || calls == 60 * 30) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
