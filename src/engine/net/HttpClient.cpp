@@ -1,12 +1,11 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <cmath>
 #include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <thread>
 

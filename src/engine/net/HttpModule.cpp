@@ -10,12 +10,13 @@
 namespace Engine {
 
 const HttpModule& HttpModule::Shared() {
-  static const HttpModule module = [] {
-    HttpModule loaded = Load(BesideProgram());
-    if (!loaded.api()) Log::Warning("net", "HTTP is unavailable, every request fails: " + loaded.error());
+  // Never destroyed: a client shut down as the process exits may still stop its connections.
+  static const HttpModule* const module = [] {
+    auto* loaded = new HttpModule(Load(BesideProgram()));
+    if (!loaded->api()) Log::Warning("net", "HTTP is unavailable, every request fails: " + loaded->error());
     return loaded;
   }();
-  return module;
+  return *module;
 }
 
 std::string HttpModule::BesideProgram() {
