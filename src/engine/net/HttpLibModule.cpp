@@ -38,9 +38,14 @@ std::optional<std::uint64_t> ContentLength(const httplib::Response& response) {
 
 httplib::Client& ClientOf(void* connection) { return *static_cast<httplib::Client*>(connection); }
 
+// The library throws for a scheme it does not know: nothing may leave the module as an exception.
 void* Open(const char* origin) {
-  auto client = std::make_unique<httplib::Client>(origin);
-  return client->is_valid() ? client.release() : nullptr;
+  try {
+    auto client = std::make_unique<httplib::Client>(origin);
+    return client->is_valid() ? client.release() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 void Send(void* connection, Engine::HttpTransport::Request& job, Engine::HttpTransport::Outcome& outcome) {
