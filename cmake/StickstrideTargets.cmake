@@ -39,6 +39,9 @@ function(stickstride_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE stickstride_test_environment ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE STICKSTRIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The HTTP client loads its module from the test program's own folder (tests/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY STICKSTRIDE_TEST_DIRS ${CMAKE_CURRENT_BINARY_DIR})
+  set_property(GLOBAL APPEND PROPERTY STICKSTRIDE_TESTS ${name})
   # Discovery at test time keeps the build from running sanitized binaries. (One variable only:
   # a list here would be split into property names on its way to CTest.)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -28,6 +28,10 @@ const fs::path kReplay = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets" / "replays"
 const char* const kWindowLibraries[] = {"libSDL2", "libGL", "libEGL", "libGLX", "libGLdispatch", "libepoxy", "libX11",
                                         "libxcb", "libwayland", "libdecor", "libasound", "libpulse", "libdrm", "libgbm"};
 
+// HTTP and what it is built on: loaded with the HTTP module at the first request, and a run with
+// no remote address makes none.
+const char* const kHttpLibraries[] = {"libstickstride_http", "libcpp-httplib", "libssl", "libcrypto", "libbrotli"};
+
 // Libraries compiled into the program rather than loaded at each start.
 const char* const kCompiledInLibraries[] = {"libspdlog", "libfmt", "libstb"};
 
@@ -68,7 +72,7 @@ std::set<std::string> MappedLibraries(pid_t pid) {
   return names;
 }
 
-TEST_F(LightProgramTest, AHeadlessRunMapsNoWindowSystemOrGlLibrary) {
+TEST_F(LightProgramTest, AHeadlessRunMapsNoWindowSystemGlOrHttpLibrary) {
   std::ofstream(dir_ / "still.json") << R"({"version": 1, "screen": {"width": 540, "height": 960}, "frameRate": 60, "pointer": []})";
   ChildProcess game({kProgram.string(), "--headless", "--level", "0", "--data-dir", (dir_ / "saves").string(), "--replay",
                      (dir_ / "still.json").string(), "--quit-after", "100000"},
@@ -88,6 +92,8 @@ TEST_F(LightProgramTest, AHeadlessRunMapsNoWindowSystemOrGlLibrary) {
   for (const char* library : kWindowLibraries)
     for (const std::string& name : mapped) EXPECT_NE(name.rfind(library, 0), 0u) << name << " is loaded: " << listed;
   for (const char* library : kCompiledInLibraries)
+    for (const std::string& name : mapped) EXPECT_NE(name.rfind(library, 0), 0u) << name << " is loaded: " << listed;
+  for (const char* library : kHttpLibraries)
     for (const std::string& name : mapped) EXPECT_NE(name.rfind(library, 0), 0u) << name << " is loaded: " << listed;
   game.Stop();
 }

@@ -35,4 +35,34 @@ TEST(RemoteConfigProgram, TheCommandLinesAddressIsWhereTheHeadlessGameFetchesFro
   fs::remove_all(dir);
 }
 
+// A program copied somewhere without its HTTP module still plays: the fetch fails with one line
+// that says what is missing, and the game goes on with the values it has.
+TEST(RemoteConfigProgram, WithoutTheHttpModuleBesideItTheRunSaysSoOnceAndPlaysOn) {
+  const fs::path dir = fs::temp_directory_path() / ("stickstride-remote-alone-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "saves");
+  fs::create_directories(dir / "alone");
+  const fs::path alone = dir / "alone" / "stickstride";
+  std::error_code ec;
+  fs::create_hard_link(STICKSTRIDE_PROGRAM, alone, ec);
+  if (ec) fs::copy_file(STICKSTRIDE_PROGRAM, alone);
+  DevTools::DevServer server{DevTools::DevServerOptions{}};
+  server.Start();
+
+  E2e::ChildProcess program({alone.string(), "--headless", "--data-dir", (dir / "saves").string(), "--quit-after", "5",
+                             "--remote-config", server.Url("/remote-config")},
+                            E2e::ProgramEnvironment({{"STICKSTRIDE_ASSETS", (fs::path(STICKSTRIDE_SOURCE_DIR) / "assets").string()}}),
+                            (dir / "program.log").string());
+  ASSERT_TRUE(program.started());
+  EXPECT_EQ(program.Wait(120s), 0) << E2e::ReadAll(dir / "program.log");
+  const std::string log = E2e::ReadAll(dir / "program.log");
+  const std::string line = "HTTP is unavailable, every request fails: cannot load " + (dir / "alone" / "libstickstride_http.so").string();
+  const auto first = log.find(line);
+  EXPECT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("HTTP is unavailable, every request fails", first + 1), std::string::npos) << log;
+  EXPECT_EQ(server.remoteConfigRequests(), 0);
+  EXPECT_FALSE(fs::exists(dir / "saves" / "RemoteConfig" / "activated.json"));
+  fs::remove_all(dir);
+}
+
 }  // namespace

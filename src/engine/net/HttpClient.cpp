@@ -1,19 +1,15 @@
 #include "engine/net/HttpClient.h"
 
-// The library's compiled half was built with these, so its header must be read with them too
-// (pkg-config gives them to this library's sources only; no other file includes httplib.h).
-#include <httplib.h>
-
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <cmath>
 #include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "engine/net/HttpModule.h"
 #include "engine/net/Url.h"
 
 namespace Engine {
@@ -33,9 +29,12 @@ struct Job {
   AsyncSource<HttpResponse> source;
 };
 
+// A connection of the HTTP module, closed when the last holder lets go.
+using Connection = std::shared_ptr<void>;
+
 // A request on the wire, for the watchdog that ends it at its deadline.
 struct Running {
-  std::shared_ptr<httplib::Client> client;  // shared: the watchdog stops it outside the lock
+  Connection client;  // shared: the watchdog stops it outside the lock
   SteadyTime deadline;
   bool stopped = false;
 };
@@ -49,32 +48,21 @@ std::string Seconds(double s) {
 
 double Clamp(double wanted, double most) { return wanted > 0.0 && wanted < most ? wanted : most; }
 
-void SetTimeout(double seconds, const std::function<void(time_t, time_t)>& set) {
-  const double whole = std::floor(seconds);
-  set(static_cast<time_t>(whole), static_cast<time_t>((seconds - whole) * 1e6));
-}
-
 // Our words for the library's failures, with its own name for them in parentheses.
-std::string Describe(httplib::Error error, const HttpLimits& limits) {
+std::string Describe(const HttpTransport::Outcome& outcome, const HttpLimits& limits) {
+  using HttpTransport::Failure;
   std::string why;
-  switch (error) {
-    case httplib::Error::Connection: why = "could not connect"; break;
-    case httplib::Error::ConnectionTimeout: why = "connecting timed out after " + Seconds(limits.connectSeconds); break;
-    case httplib::Error::Read: why = "the answer broke off"; break;
-    case httplib::Error::Write: why = "sending the request failed"; break;
+  switch (outcome.failure) {
+    case Failure::Connection: why = "could not connect"; break;
+    case Failure::ConnectionTimeout: why = "connecting timed out after " + Seconds(limits.connectSeconds); break;
+    case Failure::Read: why = "the answer broke off"; break;
+    case Failure::Write: why = "sending the request failed"; break;
     default: why = "the request failed"; break;
   }
-  return why + " (" + httplib::to_string(error) + ")";
+  return why + " (" + outcome.libraryWords + ")";
 }
 
-std::optional<std::uint64_t> ContentLength(const httplib::Response& response) {
-  if (!response.has_header("Content-Length")) return std::nullopt;
-  const std::string text = response.get_header_value("Content-Length");
-  std::uint64_t length = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return length;
-}
+void Stop(const Connection& connection) { HttpModule::Shared().api()->stop(connection.get()); }
 
 }  // namespace
 
@@ -93,7 +81,7 @@ struct HttpClient::Impl {
   void WorkerLoop();
   void WatchdogLoop();
   HttpResponse Perform(Job& job);
-  std::list<Running>::iterator Register(std::shared_ptr<httplib::Client> client, bool& refused);
+  std::list<Running>::iterator Register(Connection client, bool& refused);
 };
 
 void HttpClient::Impl::WorkerLoop() {
@@ -127,15 +115,15 @@ void HttpClient::Impl::WatchdogLoop() {
       continue;
     }
     next->stopped = true;
-    std::shared_ptr<httplib::Client> client = next->client;
+    Connection client = next->client;
     // Stopping waits while the library connects, so it is done outside the lock.
     lock.unlock();
-    client->stop();
+    Stop(client);
     lock.lock();
   }
 }
 
-std::list<Running>::iterator HttpClient::Impl::Register(std::shared_ptr<httplib::Client> client, bool& refused) {
+std::list<Running>::iterator HttpClient::Impl::Register(Connection client, bool& refused) {
   std::lock_guard lock(mutex);
   refused = stopping;
   if (refused) return running.end();
@@ -149,73 +137,53 @@ std::list<Running>::iterator HttpClient::Impl::Register(std::shared_ptr<httplib:
 
 HttpResponse HttpClient::Impl::Perform(Job& job) {
   HttpResponse response;
-  auto client = std::make_shared<httplib::Client>(job.url.origin());
-  if (!client->is_valid()) {
+  const HttpModule& module = HttpModule::Shared();
+  if (!module.api()) {
+    response.error = "HTTP is unavailable: " + module.error();
+    return response;
+  }
+  const HttpTransport::Api& api = *module.api();
+  Connection client(api.open(job.url.origin().c_str()), [close = api.close](void* c) {
+    if (c) close(c);
+  });
+  if (!client) {
     response.error = "this build cannot reach " + job.url.scheme + ":// addresses";
     return response;
   }
-  SetTimeout(limits.connectSeconds, [&](time_t s, time_t us) { client->set_connection_timeout(s, us); });
-  // The watchdog ends the request at its deadline; the socket's own time-outs, a little later,
-  // only stand behind it.
-  SetTimeout(limits.requestSeconds + kBackstopSeconds, [&](time_t s, time_t us) { client->set_read_timeout(s, us); });
-  SetTimeout(limits.requestSeconds + kBackstopSeconds, [&](time_t s, time_t us) { client->set_write_timeout(s, us); });
-  client->set_keep_alive(false);
-  client->set_follow_location(false);
-
-  httplib::Request request;
-  request.method = job.method;
-  request.path = job.url.target;
-  for (const auto& [name, value] : job.headers) request.headers.emplace(name, value);
-  if (job.method == "POST") {
-    request.body = std::move(job.body);
-    request.set_header("Content-Type", job.contentType);
-  }
-  std::string body;
-  bool tooLarge = false;
-  const std::size_t cap = limits.maxBodyBytes;
-  // A length over the cap is refused before any of the body is read; a body without one is
-  // counted as it comes.
-  request.response_handler = [&](const httplib::Response& head) {
-    std::optional<std::uint64_t> length = ContentLength(head);
-    tooLarge = length && *length > cap;
-    return !tooLarge;
-  };
-  request.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-    if (body.size() + size > cap) {
-      tooLarge = true;
-      return false;
-    }
-    body.append(data, size);
-    return true;
-  };
-
+  HttpTransport::Request request{job.method, job.url.target, std::move(job.headers), std::move(job.body),
+                                 std::move(job.contentType), limits.connectSeconds,
+                                 // The watchdog ends the request at its deadline; the socket's own
+                                 // time-outs, a little later, only stand behind it.
+                                 limits.requestSeconds + kBackstopSeconds, limits.maxBodyBytes};
   bool refused = false;
   auto entry = Register(client, refused);
   if (refused) {
     response.error = CANCELLED;
     return response;
   }
-  httplib::Result result = client->send(request);
+  HttpTransport::Outcome outcome;
+  api.send(client.get(), request, outcome);
+  const bool failed = outcome.failure != HttpTransport::Failure::None;
   bool cut = false;
   bool shuttingDown = false;
   {
     std::lock_guard lock(mutex);
     // A request that failed once its deadline had passed was the deadline's, whoever noticed.
-    cut = entry->stopped || (!result && std::chrono::steady_clock::now() >= entry->deadline);
+    cut = entry->stopped || (failed && std::chrono::steady_clock::now() >= entry->deadline);
     shuttingDown = stopping;
     running.erase(entry);
   }
-  if (tooLarge)
-    response.error = "the answer is larger than " + std::to_string(cap) + " bytes";
+  if (outcome.tooLarge)
+    response.error = "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
   else if (cut && shuttingDown)
     response.error = CANCELLED;
   else if (cut)
     response.error = "timed out after " + Seconds(limits.requestSeconds);
-  else if (!result)
-    response.error = Describe(result.error(), limits);
+  else if (failed)
+    response.error = Describe(outcome, limits);
   else {
-    response.status = result->status;
-    response.body = std::move(body);
+    response.status = outcome.status;
+    response.body = std::move(outcome.body);
   }
   return response;
 }
@@ -275,7 +243,7 @@ const HttpLimits& HttpClient::limits() const { return impl_->limits; }
 
 void HttpClient::Shutdown() {
   std::deque<Job> waiting;
-  std::vector<std::shared_ptr<httplib::Client>> cut;
+  std::vector<Connection> cut;
   {
     std::lock_guard lock(impl_->mutex);
     if (impl_->stopping) return;
@@ -289,7 +257,7 @@ void HttpClient::Shutdown() {
   impl_->work.notify_all();
   impl_->watch.notify_all();
   for (Job& job : waiting) job.source.Complete(HttpResponse{0, {}, CANCELLED});
-  for (auto& client : cut) client->stop();
+  for (const Connection& client : cut) Stop(client);
   for (std::thread& worker : impl_->workers) worker.join();
   if (impl_->watchdog.joinable()) impl_->watchdog.join();
 }
