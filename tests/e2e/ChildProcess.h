@@ -172,4 +172,18 @@ class ChildProcess {
   std::optional<int> ended_;  // the waitpid status Running() took
 };
 
+/// A headless run plays far faster than the wall clock, so one that quits after a few game
+/// seconds can end before an answer from outside arrives. Waits (up to `deadline`) until `done`
+/// holds while the child plays on, then stops it as a person's Ctrl-C would (SIGTERM: the normal
+/// shutdown, status 128 + 15). Returns whether `done` came to hold.
+template <class Done>
+bool StopWhen(ChildProcess& child, Done done, std::chrono::milliseconds deadline) {
+  const auto until = std::chrono::steady_clock::now() + deadline;
+  bool held = false;
+  while (!(held = done()) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ::kill(child.pid(), SIGTERM);
+  return held;
+}
+
 }  // namespace E2e

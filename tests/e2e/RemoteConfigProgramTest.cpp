@@ -25,11 +25,14 @@ TEST(RemoteConfigProgram, TheCommandLinesAddressIsWhereTheHeadlessGameFetchesFro
   DevTools::DevServer server(serving);
   server.Start();
 
+  // Nobody presses, so the level waits; the run is stopped once the values are kept.
   E2e::ChildProcess program({STICKSTRIDE_PROGRAM, "--headless", "--data-dir", (dir / "saves").string(), "--quit-after",
-                             "5", "--remote-config", server.Url("/remote-config")},
+                             "100000", "--remote-config", server.Url("/remote-config")},
                             E2e::ProgramEnvironment({}), (dir / "program.log").string());
   ASSERT_TRUE(program.started());
-  EXPECT_EQ(program.Wait(120s), 0) << E2e::ReadAll(dir / "program.log");
+  const fs::path kept = dir / "saves" / "RemoteConfig" / "activated.json";
+  EXPECT_TRUE(E2e::StopWhen(program, [&] { return fs::exists(kept); }, 60s)) << E2e::ReadAll(dir / "program.log");
+  EXPECT_EQ(program.Wait(120s), 128 + SIGTERM) << E2e::ReadAll(dir / "program.log");
   EXPECT_EQ(server.remoteConfigRequests(), 1);
   EXPECT_EQ(E2e::ReadAll(dir / "saves" / "RemoteConfig" / "activated.json"), "{\n  \"ad_inter_timeout\": \"75\"\n}");
   fs::remove_all(dir);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -53,22 +54,31 @@ TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimu
   });
   geolocation.Start();
 
-  auto run = [&](std::vector<std::string> extra, const char* name) {
+  auto run = [&](std::vector<std::string> extra, const char* name, const std::function<bool()>& until) {
+    // With `until`, nobody presses and the level waits until it holds (the answers from outside
+    // have come); without, five game seconds.
     std::vector<std::string> args{STICKSTRIDE_PROGRAM, "--headless", "--data-dir", (dir / "saves").string(),
-                                  "--quit-after", "5", "--report", (dir / (std::string(name) + ".json")).string()};
+                                  "--quit-after", until ? "100000" : "5", "--report",
+                                  (dir / (std::string(name) + ".json")).string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    E2e::ChildProcess program(args, E2e::ProgramEnvironment({}), (dir / (std::string(name) + ".log")).string());
+    const fs::path log = dir / (std::string(name) + ".log");
+    E2e::ChildProcess program(args, E2e::ProgramEnvironment({}), log.string());
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.Wait(120s), 0) << E2e::ReadAll(dir / (std::string(name) + ".log"));
+    if (until) {
+      EXPECT_TRUE(E2e::StopWhen(program, until, 60s)) << E2e::ReadAll(log);
+    }
+    EXPECT_EQ(program.Wait(120s), until ? 128 + SIGTERM : 0) << E2e::ReadAll(log);
   };
-  run({"--remote-config", config.Url("/remote-config"), "--geolocation", geolocation.Url("")}, "first");
+  const fs::path kept = dir / "saves" / "RemoteConfig" / "activated.json";
+  run({"--remote-config", config.Url("/remote-config"), "--geolocation", geolocation.Url("")}, "first",
+      [&] { return lookups.load() == 1 && fs::exists(kept); });
   EXPECT_EQ(lookups.load(), 1);
   EXPECT_EQ(config.remoteConfigRequests(), 1);
   const std::vector<std::string> first = WindowStacks(dir / "first.json");
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front(), "MainScreen");
 
-  run({}, "second");  // starts from the kept values, with no lookup host
+  run({}, "second", nullptr);  // starts from the kept values, with no lookup host
   EXPECT_EQ(lookups.load(), 1);
   EXPECT_EQ(WindowStacks(dir / "second.json"), (std::vector<std::string>{"MainScreen", "MainScreen AppUpdate"}));
   fs::remove_all(dir);
