@@ -7,6 +7,8 @@
 //   bench_scaling [--repeat N] [--assets DIR]   (each time is the best of N runs; default 2)
 //   bench_scaling --level-only SCALE             (plays the scaled level only, for a profiler)
 //   bench_scaling --reference-only                (the reference scene only)
+//   bench_scaling --beside-only SCALE             (our scaling scene only, for a profiler)
+//   bench_scaling --fingerprint                   (how our reference and scaling runs end, in full)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
@@ -158,6 +161,7 @@ void PrintRow(const char* scene, int scale, const Timed& ours, const Timed& raw,
 int main(int argc, char** argv) {
   int repeat = 2;
   int levelOnly = 0;
+  int besideOnly = 0;
   bool referenceOnly = false;
   fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -165,11 +169,30 @@ int main(int argc, char** argv) {
     if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
     else if (flag == "--assets") assets = argv[i + 1];
     else if (flag == "--level-only") levelOnly = std::max(1, std::atoi(argv[i + 1]));
+    else if (flag == "--beside-only") besideOnly = std::max(1, std::atoi(argv[i + 1]));
   }
-  for (int i = 1; i < argc; ++i) referenceOnly = referenceOnly || std::string(argv[i]) == "--reference-only";
+  bool fingerprint = false;
+  for (int i = 1; i < argc; ++i) {
+    referenceOnly = referenceOnly || std::string(argv[i]) == "--reference-only";
+    fingerprint = fingerprint || std::string(argv[i]) == "--fingerprint";
+  }
   if (levelOnly > 0) {
     const LevelRun run = PlayScaledLevel(assets, levelOnly, repeat);
     std::printf("level1 %dx %.1f ms, %.2f game s, %s\n", levelOnly, run.ms, run.gameSeconds, run.result.c_str());
+    return 0;
+  }
+  if (besideOnly > 0) {
+    const Timed run = RunReference<ReferenceScene::EngineScene>(besideOnly, ReferenceScene::Field::Beside, repeat);
+    std::printf("beside %dx %.1f ms\n", besideOnly, run.ms);
+    return 0;
+  }
+  if (fingerprint) {  // how our layer's runs end, in full, to tell whether a change moved anything
+    using ReferenceScene::Field;
+    for (const auto& [scale, field] : {std::pair{1, Field::InPath}, std::pair{2, Field::Beside}}) {
+      const ReferenceScene::Result r = RunReference<ReferenceScene::EngineScene>(scale, field, 1).result;
+      std::printf("%s %dx: runner z %.9g, enters %d, coins %.17g\n", field == Field::InPath ? "reference" : "beside",
+                  scale, r.runnerZ, r.runnerEnters, r.coinSum);
+    }
     return 0;
   }
 
