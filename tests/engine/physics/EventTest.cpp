@@ -302,3 +302,41 @@ TEST_F(EventTest, ListenersDestroyedByAnEarlierHandlerHearNothingAndThePairIsDro
   EXPECT_EQ(runnerEnters, 0) << "the trigger hears first; once it is gone the runner's side is dropped";
   EXPECT_EQ(raised, 0);
 }
+
+TEST_F(EventTest, ATouchBetweenSleepersLastsUntilOneIsWokenAndPulledAway) {
+  CreateFloor();
+  BoxCollider& box = CreateBox("Box", {0.0f, 0.5f, 0.0f}, Vector3::one, 1.0f);
+  EventLog& log = Log(box);
+  Rigidbody& body = *box.GetComponent<Rigidbody>();
+  Simulate(3.0f);
+  ASSERT_TRUE(body.IsSleeping());
+  Simulate(5.0f);  // long asleep: the touch is neither looked at nor lost
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Floor"}));
+  body.WakeUp();
+  body.SetVelocity({0.0f, 4.0f, 0.0f});
+  Simulate(0.2f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Floor", "apart:Floor"}));
+}
+
+TEST_F(EventTest, ATouchedColliderThatJoinsABodyGoesOnTouching) {
+  // a ball at rest on a static crate; the crate becomes a kinematic body under it
+  BoxCollider& crate = CreateBox("Crate", {0.0f, 0.5f, 0.0f}, Vector3::one);
+  GameObject& ball = CreateObject("Ball", {0.0f, 1.25f, 0.0f});
+  ball.AddComponent<SphereCollider>(0.25f);
+  ball.AddComponent<Rigidbody>();
+  EventLog& log = ball.AddComponent<EventLog>();
+  Simulate(3.0f);
+  auto& lift = crate.gameObject().AddComponent<Rigidbody>();
+  lift.SetKinematic(true);
+  Simulate(0.5f);
+  EXPECT_EQ(crate.attachedRigidbody(), &lift);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Crate"})) << "one touch, not a new one";
+  // the crate slides out from under the ball: that touch ends
+  for (int i = 1; i <= 10; ++i) {
+    lift.MovePosition({0.2f * static_cast<float>(i), 0.5f, 0.0f});
+    Simulate(0.02f);
+  }
+  Simulate(0.5f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Crate", "apart:Crate"}));
+  EXPECT_LT(ball.transform().position().y, 0.5f);
+}

@@ -55,12 +55,17 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int,
 
 // Wakes the simulated bodies (and the bodies of triggers) whose boxes meet a region.
 struct WakeCallback final : btBroadphaseAabbCallback {
+  CcdDynamicsWorld& world;
+  explicit WakeCallback(CcdDynamicsWorld& w) : world(w) {}
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() == kLinkBody) {
-      o->activate();
-    } else if (o->getUserIndex() == kLinkCollider) {
-      if (BodyState* owner = static_cast<ColliderState*>(o->getUserPointer())->owner) owner->body->activate();
+    btCollisionObject* body = nullptr;
+    if (o->getUserIndex() == kLinkBody) body = o;
+    else if (o->getUserIndex() == kLinkCollider)
+      if (BodyState* owner = static_cast<ColliderState*>(o->getUserPointer())->owner) body = owner->body.get();
+    if (body) {
+      body->activate();
+      world.Woke(*body);
     }
     return true;
   }
@@ -80,7 +85,7 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -101,7 +106,63 @@ BulletScene::~BulletScene() {
     if (c->inWorld) world_->removeCollisionObject(c->object.get());
     c->collider->state_ = nullptr;
   }
+  for (auto& [t, users] : watched_) t->Watch(nullptr);
   world_.reset();
+}
+
+// ---- what changed --------------------------------------------------------------------------
+
+void BulletScene::Watch(Transform& t, BodyState* body, ColliderState* collider) {
+  auto [it, added] = watched_.try_emplace(&t);
+  if (added) t.Watch(this);
+  if (body) it->second.bodies.push_back(body);
+  if (collider) it->second.colliders.push_back(collider);
+}
+
+// A Transform destroyed first has already left the list (OnTransformDestroyed).
+void BulletScene::Unwatch(Transform* t, BodyState* body, ColliderState* collider) {
+  auto it = watched_.find(t);
+  if (it == watched_.end()) return;
+  if (body) EraseOne(it->second.bodies, body);
+  if (collider) EraseOne(it->second.colliders, collider);
+  if (!it->second.bodies.empty() || !it->second.colliders.empty()) return;
+  t->Watch(nullptr);
+  watched_.erase(it);
+}
+
+void BulletScene::OnTransformChanged(Transform& transform) { moved_.push_back(&transform); }
+
+void BulletScene::OnTransformDestroyed(Transform& transform) { watched_.erase(&transform); }
+
+void BulletScene::QueueSync(BodyState& b) {
+  if (b.syncQueued) return;
+  b.syncQueued = true;
+  bodyQueue_.push_back(&b);
+}
+
+void BulletScene::QueueSync(ColliderState& c) {
+  if (c.syncQueued) return;
+  c.syncQueued = true;
+  colliderQueue_.push_back(&c);
+}
+
+void BulletScene::MarkShapeDirty(BodyState& b) {
+  b.shapeDirty = true;
+  if (b.reshapeQueued) return;
+  b.reshapeQueued = true;
+  reshapeQueue_.push_back(&b);
+}
+
+// The users of every Transform that moved, to be looked at; the Transforms tell again from now.
+void BulletScene::GatherMoved() {
+  for (Transform* t : moved_) {
+    auto it = watched_.find(t);
+    if (it == watched_.end()) continue;  // no longer watched, perhaps gone
+    t->Rearm();
+    for (BodyState* b : it->second.bodies) QueueSync(*b);
+    for (ColliderState* c : it->second.colliders) QueueSync(*c);
+  }
+  moved_.clear();
 }
 
 // ---- colliders -----------------------------------------------------------------------------
@@ -117,6 +178,7 @@ void BulletScene::AddCollider(Collider& collider) {
   colliders_.push_back(std::move(owned));
   byId_[c.id] = &c;
   collider.state_ = &c;
+  Watch(*c.transform, nullptr, &c);
   Attach(c, FindOwner(collider));
 }
 
@@ -124,6 +186,8 @@ void BulletScene::RemoveCollider(Collider& collider) {
   ColliderState* c = collider.state_;
   if (!c) return;
   Detach(*c);
+  Unwatch(c->transform, nullptr, c);
+  if (c->syncQueued) EraseOne(colliderQueue_, c);
   byId_.erase(c->id);
   collider.state_ = nullptr;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [c](const auto& p) { return p.get() == c; });
@@ -131,7 +195,9 @@ void BulletScene::RemoveCollider(Collider& collider) {
 }
 
 void BulletScene::MarkDirty(Collider& collider) {
-  if (collider.state_) collider.state_->dirty = true;
+  if (!collider.state_) return;
+  collider.state_->dirty = true;
+  QueueSync(*collider.state_);
 }
 
 BodyState* BulletScene::FindOwner(const Collider& collider) const {
@@ -175,12 +241,18 @@ void BulletScene::Attach(ColliderState& c, BodyState* owner) {
   c.shape = ShapeFor(c);
   if (c.isPart()) {
     owner->solids.push_back(&c);
-    owner->shapeDirty = true;
+    MarkShapeDirty(*owner);
     return;
   }
   MakeOwnObject(c);
   pending_.push_back({c.order, nullptr, &c});
-  if (owner) owner->triggers.push_back(&c);
+  if (!owner) return;
+  if (owner->triggers.empty()) {  // joins the bodies whose triggers follow them, in registration order
+    auto at = std::lower_bound(withTriggers_.begin(), withTriggers_.end(), owner,
+                               [](const BodyState* x, const BodyState* y) { return x->order < y->order; });
+    withTriggers_.insert(at, owner);
+  }
+  owner->triggers.push_back(&c);
 }
 
 void BulletScene::Detach(ColliderState& c) {
@@ -188,10 +260,11 @@ void BulletScene::Detach(ColliderState& c) {
   if (BodyState* o = c.owner) {
     if (c.trigger) {
       EraseOne(o->triggers, &c);
+      if (o->triggers.empty()) EraseOne(withTriggers_, o);
     } else {
       EraseOne(o->solids, &c);
       o->retired.push_back(std::move(c.shape));  // the compound still points at it
-      o->shapeDirty = true;
+      MarkShapeDirty(*o);
     }
   }
   c.owner = nullptr;
@@ -254,7 +327,7 @@ void BulletScene::Reshape(ColliderState& c) {
       c.shape = BuildShape(dims);
     }
     c.moved = c.moved || moved;
-    c.owner->shapeDirty = true;
+    MarkShapeDirty(*c.owner);
     return;
   }
   if (c.inWorld) WakeAround(*c.object);
@@ -273,7 +346,7 @@ void BulletScene::WakeAround(const btCollisionObject& o) {
   btVector3 lo, hi;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  WakeCallback wake;
+  WakeCallback wake(*world_);
   broadphase_->aabbTest(lo - margin, hi + margin, wake);
 }
 
@@ -312,6 +385,8 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
   byDepth_.push_back(&b);
   depthOrderDirty_ = true;
   rigidbody.state_ = &b;
+  Watch(*b.transform, &b, nullptr);
+  MarkShapeDirty(b);  // built at the next sync, with whatever parts it has by then
 
   ApplyMotionType(b);
   ApplyDamping(b);
@@ -332,7 +407,13 @@ void BulletScene::RemoveBody(Rigidbody& rigidbody) {
   RemoveFromWorld(*b);
   for (Pending& p : pending_)
     if (p.body == b) p.body = nullptr;
+  Unwatch(b->transform, b, nullptr);
+  if (b->syncQueued) EraseOne(bodyQueue_, b);
+  if (b->reshapeQueued) EraseOne(reshapeQueue_, b);
+  EraseOne(withTriggers_, b);
+  EraseOne(movedBodies_, b);
   EraseOne(byDepth_, b);
+  depthOrderDirty_ = true;  // the ranks after it moved up
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; });
   bodies_.erase(it);
 }
@@ -356,6 +437,7 @@ void BulletScene::ReleaseColliders(BodyState& b) {
     Detach(*c);
     const GameObject& object = c->collider->gameObject();
     if (object.activeInHierarchy() && !object.isDestroyed()) Attach(*c, FindOwner(*c->collider));
+    else QueueSync(*c);  // attached again at the next sync if it stays on
   }
 }
 
@@ -403,7 +485,7 @@ void BulletScene::RebuildShape(BodyState& b) {
   ApplyMass(b);
   ApplyMaterial(b);
   ApplyDetection(b);
-  b.body->activate();
+  Wake(b);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
@@ -504,7 +586,7 @@ void BulletScene::ApplyConstraints(BodyState& b) {
   b.body->setAngularFactor(angular);
   b.body->setLinearVelocity(b.body->getLinearVelocity() * linear);
   b.body->setAngularVelocity(b.body->getAngularVelocity() * angular);
-  b.body->activate();
+  Wake(b);
 }
 
 // The sweep sphere sits at the body's origin and must stay inside the body: 0.8 of the
@@ -535,18 +617,24 @@ void BulletScene::ApplySleeping(BodyState& b) {
     b.body->forceActivationState(ACTIVE_TAG);
     b.body->setDeactivationTime(0.0f);
   }
+  world_->Woke(*b.body);
+}
+
+void BulletScene::Wake(BodyState& b) {
+  b.body->activate();
+  world_->Woke(*b.body);
 }
 
 void BulletScene::SetVelocity(BodyState& b, Vector3 velocity) {
   if (b.kinematic) return;
   b.body->setLinearVelocity(ToBt(velocity) * LinearFactor(b));
-  b.body->activate();
+  Wake(b);
 }
 
 void BulletScene::SetAngularVelocity(BodyState& b, Vector3 velocity) {
   if (b.kinematic) return;
   b.body->setAngularVelocity(ToBt(velocity) * b.body->getAngularFactor());
-  b.body->activate();
+  Wake(b);
 }
 
 void BulletScene::AddForce(BodyState& b, Vector3 force, ForceMode mode) {
@@ -559,10 +647,13 @@ void BulletScene::AddForce(BodyState& b, Vector3 force, ForceMode mode) {
     case ForceMode::Impulse: b.body->applyCentralImpulse(f); break;
     case ForceMode::VelocityChange: b.body->applyCentralImpulse(f * mass); break;
   }
-  b.body->activate();
+  Wake(b);
 }
 
-void BulletScene::SetMoveTarget(BodyState& b, const btTransform& target) { b.moveTarget = target; }
+void BulletScene::SetMoveTarget(BodyState& b, const btTransform& target) {
+  b.moveTarget = target;
+  QueueSync(b);
+}
 
 void BulletScene::SetGravity(Vector3 gravity) {
   world_->setGravity(ToBt(gravity));
@@ -572,13 +663,14 @@ void BulletScene::SetGravity(Vector3 gravity) {
 void BulletScene::Teleport(BodyState& b, const btTransform& pose) {
   b.body->setWorldTransform(b.ShapePose(pose));
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());  // a kinematic body gets no velocity from it
-  b.body->activate();
+  Wake(b);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
 // ---- syncing -------------------------------------------------------------------------------
 
 void BulletScene::Flush(bool beforeStep) {
+  GatherMoved();
   SyncBodies(beforeStep);
   SyncColliders();
   RebuildDirtyShapes();
@@ -588,9 +680,20 @@ void BulletScene::Flush(bool beforeStep) {
   aabbsStale_ = false;
 }
 
+namespace {
+template <typename State>
+void SortByOrder(std::vector<State*>& list) {
+  std::sort(list.begin(), list.end(), [](const State* a, const State* b) { return a->order < b->order; });
+}
+}  // namespace
+
+// In registration order, as every body was once looked at: Bullet's pairs come out the same.
+// A move target waits in the list for the step.
 void BulletScene::SyncBodies(bool beforeStep) {
-  for (auto& owned : bodies_) {
-    BodyState& b = *owned;
+  SortByOrder(bodyQueue_);
+  std::size_t waiting = 0;
+  for (BodyState* queued : bodyQueue_) {
+    BodyState& b = *queued;
     const Transform& t = *b.transform;
     if (t.version() != b.version) {  // placed, moved or re-parented by game code
       b.version = t.version();
@@ -601,7 +704,12 @@ void BulletScene::SyncBodies(bool beforeStep) {
         depthOrderDirty_ = true;
       }
     }
-    if (!beforeStep || !b.moveTarget) continue;
+    if (!beforeStep && b.moveTarget) {
+      bodyQueue_[waiting++] = queued;
+      continue;
+    }
+    b.syncQueued = false;
+    if (!b.moveTarget) continue;
     if (b.kinematic) {
       b.body->setWorldTransform(b.ShapePose(*b.moveTarget));  // Bullet derives the velocity from the move
       if (b.inWorld) world_->updateSingleAabb(b.body.get());
@@ -610,12 +718,16 @@ void BulletScene::SyncBodies(bool beforeStep) {
     }
     b.moveTarget.reset();
     b.moved = true;
+    movedBodies_.push_back(&b);
   }
+  bodyQueue_.resize(waiting);
 }
 
 void BulletScene::SyncColliders() {
-  for (auto& owned : colliders_) {
-    ColliderState& c = *owned;
+  SortByOrder(colliderQueue_);
+  for (ColliderState* queued : colliderQueue_) {
+    ColliderState& c = *queued;
+    c.syncQueued = false;
     const std::uint64_t version = c.transform->version();
     const bool attached = c.object || c.isPart();
     if (version == c.version && !c.dirty && attached) continue;
@@ -629,11 +741,16 @@ void BulletScene::SyncColliders() {
       Reshape(c);
     }
   }
+  colliderQueue_.clear();
 }
 
 void BulletScene::RebuildDirtyShapes() {
-  for (auto& b : bodies_)
+  SortByOrder(reshapeQueue_);
+  for (BodyState* b : reshapeQueue_) {
+    b->reshapeQueued = false;
     if (b->shapeDirty) RebuildShape(*b);
+  }
+  reshapeQueue_.clear();
 }
 
 // In the order the components came, whatever was re-attached since (a collider made a
@@ -649,14 +766,16 @@ void BulletScene::AddPending() {
 
 // A body's triggers take its pose, and sleep when it sleeps.
 void BulletScene::FollowBodies() {
-  for (auto& owned : bodies_) {
-    if (owned->triggers.empty()) continue;
+  for (BodyState* owned : withTriggers_) {
     const btRigidBody& body = *owned->body;
     const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
     const btTransform objectPose = owned->ObjectPose();
     for (ColliderState* c : owned->triggers) {
       c->object->setWorldTransform(objectPose * c->pose);
-      if (c->object->getActivationState() != state) c->object->forceActivationState(state);
+      if (c->object->getActivationState() != state) {
+        c->object->forceActivationState(state);
+        world_->Woke(*c->object);
+      }
       if (c->inWorld) world_->updateSingleAabb(c->object.get());
     }
   }
@@ -670,7 +789,19 @@ void BulletScene::Simulate(float dt) {
 
 void BulletScene::SortByDepth() {
   std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+  for (std::size_t i = 0; i < byDepth_.size(); ++i) byDepth_[i]->depthRank = i;
   depthOrderDirty_ = false;
+}
+
+namespace {
+bool WrittenLater(const BodyState* a, const BodyState* b) { return a->depthRank > b->depthRank; }
+}  // namespace
+
+void BulletScene::QueueWrite(BodyState& b) {
+  if (b.writeStamp == writeStamp_) return;
+  b.writeStamp = writeStamp_;
+  writeQueue_.push_back(&b);
+  std::push_heap(writeQueue_.begin(), writeQueue_.end(), WrittenLater);
 }
 
 void BulletScene::RecordVersions(BodyState& b) {
@@ -679,11 +810,20 @@ void BulletScene::RecordVersions(BodyState& b) {
   for (ColliderState* c : b.triggers) c->version = c->transform->version();
 }
 
-// Parents before children: a body under a moving body is written after its parent moved it,
-// so it keeps the pose Bullet gave it.
+// The bodies the step looked at and those placed by move targets; nothing else moved. Parents
+// before children: a body under a moving body is written after its parent moved it (its
+// Transform tells when the parent's is written), so it keeps the pose Bullet gave it.
 void BulletScene::WriteBack() {
   if (depthOrderDirty_) SortByDepth();
-  for (BodyState* b : byDepth_) {
+  ++writeStamp_;
+  for (btCollisionObject* o : world_->stepped())
+    if (o->getUserIndex() == kLinkBody) QueueWrite(*static_cast<BodyState*>(o->getUserPointer()));
+  for (BodyState* b : movedBodies_) QueueWrite(*b);
+  movedBodies_.clear();
+  while (!writeQueue_.empty()) {
+    std::pop_heap(writeQueue_.begin(), writeQueue_.end(), WrittenLater);
+    BodyState* b = writeQueue_.back();
+    writeQueue_.pop_back();
     if (!b->inWorld) continue;
     Transform& t = *b->transform;
     const bool active = b->body->isActive();
@@ -693,8 +833,12 @@ void BulletScene::WriteBack() {
     b->moved = false;
     if (!write) continue;
     const btTransform pose = b->ObjectPose();
+    const std::size_t told = moved_.size();
     t.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     RecordVersions(*b);
+    for (std::size_t i = told; i < moved_.size(); ++i)
+      if (auto it = watched_.find(moved_[i]); it != watched_.end())
+        for (BodyState* below : it->second.bodies) QueueWrite(*below);
   }
   aabbsStale_ = true;
 }
