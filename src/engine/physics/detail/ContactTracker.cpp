@@ -64,10 +64,8 @@ void ContactTracker::Recompute(const ContactDispatcher& dispatcher, const Contac
   const std::vector<std::uint64_t>& before = had == keysOf_.end() ? kNone : had->second;
   for (std::uint64_t key : before)
     if (std::none_of(now_.begin(), now_.end(), [key](const Touch& t) { return t.key == key; })) ended_.push_back(key);
-  for (const Touch& t : now_) {
+  for (const Touch& t : now_)  // a pair that goes on touching keeps what it began with
     if (std::find(before.begin(), before.end(), t.key) == before.end()) began_.push_back(t);
-    else touching_[t.key] = t;
-  }
   if (now_.empty()) {
     if (had != keysOf_.end()) keysOf_.erase(had);
     return;
