@@ -6,7 +6,7 @@ namespace Engine {
 /// moves, not how much lies still (a field of sleeping coins costs nothing from step to step).
 struct StepWork {
   int objects = 0;  // objects the step simulated or checked: awake, woken, or asleep in a solved island
-  int pairs = 0;    // object pairs whose touches it looked at again
+  int manifolds = 0;  // contact manifolds whose touches it looked at again
 };
 
 }  // namespace Engine

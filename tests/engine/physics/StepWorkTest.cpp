@@ -38,7 +38,7 @@ TEST_F(StepWorkTest, ASettledFieldAddsNothingToAStepHoweverLargeItIs) {
     Simulate(4.0f);  // they land and fall asleep
     const StepWork work = world.lastStepWork();
     EXPECT_EQ(work.objects, 1) << "with " << field.crates << " more crates asleep: only the ball";
-    EXPECT_EQ(work.pairs, 1) << "with " << field.crates << " more crates asleep: the ball and its floor";
+    EXPECT_EQ(work.manifolds, 1) << "with " << field.crates << " more crates asleep: the ball's with its floor";
   }
   EXPECT_GT(ball.transform().position().z, -140.0f);
 }
@@ -54,7 +54,7 @@ TEST_F(StepWorkTest, AWokenCrateIsLookedAtUntilItSleepsAgain) {
   Simulate(4.0f);
   EXPECT_TRUE(crate.IsSleeping());
   EXPECT_EQ(world.lastStepWork().objects, 0);
-  EXPECT_EQ(world.lastStepWork().pairs, 0);
+  EXPECT_EQ(world.lastStepWork().manifolds, 0);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ struct BodyState {
   // waiting) and to rebuild the shape of.
   bool syncQueued = false;
   bool reshapeQueued = false;
+  bool underBody = false;  // another body's object is above it (written back before it)
 
   /// The pose of the body's object, from Bullet's pose of its shape.
   btTransform ObjectPose() const { return body->getWorldTransform() * shapePose.inverse(); }

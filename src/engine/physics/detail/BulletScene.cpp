@@ -86,9 +86,10 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<ContactPairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), pairs_.get(), solver_.get(),
                                                 configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   // Static objects sleep (as Bullet's own static bodies do) and are re-boxed when they move.
@@ -387,6 +388,8 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
   rigidbody.state_ = &b;
   Watch(*b.transform, &b, nullptr);
   MarkShapeDirty(b);  // built at the next sync, with whatever parts it has by then
+  RecheckNesting(b);
+  RecheckNestingBelow(b.transform, &b);
 
   ApplyMotionType(b);
   ApplyDamping(b);
@@ -407,6 +410,8 @@ void BulletScene::RemoveBody(Rigidbody& rigidbody) {
   RemoveFromWorld(*b);
   for (Pending& p : pending_)
     if (p.body == b) p.body = nullptr;
+  if (b->underBody) --nested_;
+  if (watched_.count(b->transform)) RecheckNestingBelow(b->transform, b);  // unless its Transform went first
   Unwatch(b->transform, b, nullptr);
   if (b->syncQueued) EraseOne(bodyQueue_, b);
   if (b->reshapeQueued) EraseOne(reshapeQueue_, b);
@@ -703,6 +708,7 @@ void BulletScene::SyncBodies(bool beforeStep) {
         b.depth = depth;
         depthOrderDirty_ = true;
       }
+      RecheckNesting(b);  // perhaps re-parented below or away from a body
     }
     if (!beforeStep && b.moveTarget) {
       bodyQueue_[waiting++] = queued;
@@ -794,14 +800,37 @@ void BulletScene::SortByDepth() {
 }
 
 namespace {
-bool WrittenLater(const BodyState* a, const BodyState* b) { return a->depthRank > b->depthRank; }
+bool WrittenFirst(const BodyState* a, const BodyState* b) { return a->depthRank < b->depthRank; }
 }  // namespace
 
-void BulletScene::QueueWrite(BodyState& b) {
+bool BulletScene::BodyAbove(const BodyState& b) const {
+  for (const Transform* t = b.transform->parent(); t; t = t->parent())
+    for (const auto& component : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->state_) return true;
+  return false;
+}
+
+void BulletScene::RecheckNesting(BodyState& b) {
+  const bool under = BodyAbove(b);
+  if (under != b.underBody) nested_ += under ? 1 : -1;
+  b.underBody = under;
+}
+
+// The bodies below `t` (whose body came or goes); those whose Transform is gone are left alone.
+void BulletScene::RecheckNestingBelow(const Transform* t, const BodyState* except) {
+  for (auto& owned : bodies_)
+    if (owned.get() != except && watched_.count(owned->transform) && owned->transform->IsChildOf(*t))
+      RecheckNesting(*owned);
+}
+
+// Into the write-back list, in write-back order from `from` on (a body found while writing one
+// above it goes after it).
+void BulletScene::QueueWrite(BodyState& b, std::size_t from) {
   if (b.writeStamp == writeStamp_) return;
   b.writeStamp = writeStamp_;
-  writeQueue_.push_back(&b);
-  std::push_heap(writeQueue_.begin(), writeQueue_.end(), WrittenLater);
+  writeQueue_.insert(std::upper_bound(writeQueue_.begin() + static_cast<std::ptrdiff_t>(from), writeQueue_.end(), &b,
+                                      WrittenFirst),
+                     &b);
 }
 
 void BulletScene::RecordVersions(BodyState& b) {
@@ -816,14 +845,19 @@ void BulletScene::RecordVersions(BodyState& b) {
 void BulletScene::WriteBack() {
   if (depthOrderDirty_) SortByDepth();
   ++writeStamp_;
+  writeQueue_.clear();
+  auto take = [this](BodyState& b) {
+    if (b.writeStamp == writeStamp_) return;
+    b.writeStamp = writeStamp_;
+    writeQueue_.push_back(&b);
+  };
   for (btCollisionObject* o : world_->stepped())
-    if (o->getUserIndex() == kLinkBody) QueueWrite(*static_cast<BodyState*>(o->getUserPointer()));
-  for (BodyState* b : movedBodies_) QueueWrite(*b);
+    if (o->getUserIndex() == kLinkBody) take(*static_cast<BodyState*>(o->getUserPointer()));
+  for (BodyState* b : movedBodies_) take(*b);
   movedBodies_.clear();
-  while (!writeQueue_.empty()) {
-    std::pop_heap(writeQueue_.begin(), writeQueue_.end(), WrittenLater);
-    BodyState* b = writeQueue_.back();
-    writeQueue_.pop_back();
+  std::sort(writeQueue_.begin(), writeQueue_.end(), WrittenFirst);
+  for (std::size_t next = 0; next < writeQueue_.size(); ++next) {
+    BodyState* b = writeQueue_[next];
     if (!b->inWorld) continue;
     Transform& t = *b->transform;
     const bool active = b->body->isActive();
@@ -836,9 +870,10 @@ void BulletScene::WriteBack() {
     const std::size_t told = moved_.size();
     t.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     RecordVersions(*b);
+    if (nested_ == 0) continue;  // no body below another: nothing else moved with this one
     for (std::size_t i = told; i < moved_.size(); ++i)
       if (auto it = watched_.find(moved_[i]); it != watched_.end())
-        for (BodyState* below : it->second.bodies) QueueWrite(*below);
+        for (BodyState* below : it->second.bodies) QueueWrite(*below, next + 1);
   }
   aabbsStale_ = true;
 }

@@ -72,7 +72,7 @@ class BulletScene final : public TransformObserver {
   void Simulate(float dt);
   /// The most manifolds and pooled collision algorithms any step has needed so far.
   PoolUsage poolPeak() const { return poolPeak_; }
-  StepWork lastStepWork() const { return {static_cast<int>(world_->stepped().size()), tracker_.pairsLooked()}; }
+  StepWork lastStepWork() const { return {static_cast<int>(world_->stepped().size()), tracker_.manifoldsLooked()}; }
   /// Poses of simulated and moved bodies into their Transforms.
   void WriteBack();
   /// This step's begin and end events, in pair order (valid until the next step).
@@ -133,7 +133,10 @@ class BulletScene final : public TransformObserver {
   void AddPending();
   void FollowBodies();
   void SortByDepth();
-  void QueueWrite(BodyState& b);
+  void QueueWrite(BodyState& b, std::size_t from);
+  bool BodyAbove(const BodyState& b) const;
+  void RecheckNesting(BodyState& b);
+  void RecheckNestingBelow(const Transform* t, const BodyState* except);
   void RecordVersions(BodyState& b);
   btVector3 LinearFactor(const BodyState& b) const;
 
@@ -141,6 +144,7 @@ class BulletScene final : public TransformObserver {
   PairFilter filter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<ContactDispatcher> dispatcher_;
+  std::unique_ptr<ContactPairCache> pairs_;  // the broadphase's, which does not own it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<CcdDynamicsWorld> world_;
@@ -158,8 +162,9 @@ class BulletScene final : public TransformObserver {
   std::vector<ColliderState*> colliderQueue_;   // to look at in the next sync
   std::vector<BodyState*> reshapeQueue_;        // shapes to rebuild
   std::vector<BodyState*> movedBodies_;         // placed by move targets in this step
-  std::vector<BodyState*> writeQueue_;          // a heap by write-back order, while writing back
+  std::vector<BodyState*> writeQueue_;          // in write-back order, while writing back
   std::uint64_t writeStamp_ = 0;
+  int nested_ = 0;  // bodies below another body
   std::unordered_map<std::uint32_t, ColliderState*> byId_;
   std::vector<Pending> pending_;
   std::uint32_t nextId_ = 0;

@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+// Below this many pairs for each awake object, walking all pairs beats finding the awake ones'.
+constexpr int kPairsPerAwakeObject = 8;
+
 // Like Bullet's own sweep callback: skips the body itself, pass-through objects, pairs the
 // broadphase filter rejects, and hits the body is moving away from.
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
@@ -48,8 +51,9 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
 }  // namespace
 
 CcdDynamicsWorld::CcdDynamicsWorld(ContactDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                                   btConstraintSolver* solver, btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), dispatcher_(*dispatcher) {}
+                                   ContactPairCache* pairs, btConstraintSolver* solver,
+                                   btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), dispatcher_(*dispatcher), pairs_(*pairs) {}
 
 // ---- the awake objects ---------------------------------------------------------------------
 
@@ -207,9 +211,25 @@ void CcdDynamicsWorld::updateAabbs() {
   for (btCollisionObject* o : ordered_) updateSingleAabb(o);
 }
 
+// A pair is processed when a side is active, and every active object is awake. When much of
+// the world is awake, Bullet's own walk over every pair costs less than finding the awake
+// objects' pairs; both visit the same pairs in the same order.
+void CcdDynamicsWorld::performDiscreteCollisionDetection() {
+  updateAabbs();
+  computeOverlappingPairs();
+  ordered_.clear();
+  for (btCollisionObject* o : awake_)
+    if (o->isActive()) ordered_.push_back(o);
+  btOverlappingPairCache& all = *m_broadphasePairCache->getOverlappingPairCache();
+  if (static_cast<int>(ordered_.size()) * kPairsPerAwakeObject >= all.getNumOverlappingPairs())
+    return dispatcher_.dispatchAllCollisionPairs(&all, getDispatchInfo(), &dispatcher_);
+  pairs_.PairsAround(ordered_, livePairs_);
+  dispatcher_.DispatchPairs(livePairs_, getDispatchInfo());
+}
+
 void CcdDynamicsWorld::calculateSimulationIslands() {
   STICKSTRIDE_ASSERT(m_constraints.size() == 0, "CcdDynamicsWorld's islands know no joints");
-  islands_.Build(dispatcher_, awake_);
+  islands_.Build(dispatcher_, awake_, getNumCollisionObjects());
 }
 
 void CcdDynamicsWorld::solveConstraints(btContactSolverInfo& info) {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/ContactIslands.h"
+#include "engine/physics/detail/ContactPairCache.h"
 
 namespace Engine {
 
@@ -14,9 +15,9 @@ enum SweepMode : int { kSweepNone = 0, kSweepStatics = 1, kSweepAll = 2 };
 /// Bullet's discrete world, changed in two ways.
 ///
 /// A step costs what is awake, not what is in the world: the world keeps the objects that are
-/// not asleep, and every pass of Bullet's step that walks all bodies or objects (gravity,
-/// damping and prediction, boxes, predictive contacts, islands, integration, deactivation,
-/// clearing forces) walks those instead, in Bullet's own order wherever the order can matter,
+/// not asleep, and every pass of Bullet's step that walks all bodies, objects or pairs (gravity,
+/// damping and prediction, boxes, predictive contacts, the narrowphase, islands, integration,
+/// deactivation, clearing forces) walks those instead, in Bullet's own order wherever the order can matter,
 /// so a step gives exactly Bullet's results. Its islands are built from contacts, around the
 /// awake bodies only (see ContactIslands). Whoever wakes an object outside the step must say
 /// so with Woke; debug builds check at every step that nobody forgot.
@@ -27,8 +28,9 @@ enum SweepMode : int { kSweepNone = 0, kSweepStatics = 1, kSweepAll = 2 };
 /// btDiscreteDynamicsWorld. The world adds no joints and its bodies have no motion states.
 class CcdDynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
-  CcdDynamicsWorld(ContactDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                   btCollisionConfiguration* configuration);
+  /// `pairs` is the broadphase's pair cache.
+  CcdDynamicsWorld(ContactDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactPairCache* pairs,
+                   btConstraintSolver* solver, btCollisionConfiguration* configuration);
 
   /// `o` may have been woken (activated or forced awake): it joins the awake objects if it is.
   void Woke(btCollisionObject& o);
@@ -44,6 +46,9 @@ class CcdDynamicsWorld final : public btDiscreteDynamicsWorld {
   void removeRigidBody(btRigidBody* body) override;
   /// Only awake objects' boxes, in the order of the object array, as Bullet's own pass does.
   void updateAabbs() override;
+  /// Bullet's, with the narrowphase over the pairs around awake objects: Bullet's walk over
+  /// every pair would pass over the rest, both sides asleep.
+  void performDiscreteCollisionDetection() override;
   void applyGravity() override;
   void clearForces() override;
   void synchronizeMotionStates() override {}  // no motion states
@@ -74,12 +79,14 @@ class CcdDynamicsWorld final : public btDiscreteDynamicsWorld {
   bool ClampToFirstHit(btRigidBody& body, btScalar timeStep, const btTransform& predicted);
 
   ContactDispatcher& dispatcher_;
+  ContactPairCache& pairs_;
   ContactIslands islands_;
   std::vector<Slot> slots_;
   std::vector<btCollisionObject*> awake_;   // not asleep, and perhaps some that fell asleep since
   std::vector<btCollisionObject*> stepped_;
   std::vector<btCollisionObject*> ordered_;
   std::vector<btRigidBody*> bodies_;
+  std::vector<btBroadphasePair*> livePairs_;
 };
 
 }  // namespace Engine

@@ -23,6 +23,12 @@ void ContactDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
   dispatching_ = false;
 }
 
+void ContactDispatcher::DispatchPairs(const std::vector<btBroadphasePair*>& pairs, const btDispatcherInfo& info) {
+  dispatching_ = true;
+  for (btBroadphasePair* pair : pairs) (*getNearCallback())(*pair, *this, info);
+  dispatching_ = false;
+}
+
 // Bullet's near callback asks this of every pair, and processes the pair when it says yes.
 bool ContactDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
   const bool needs = btCollisionDispatcher::needsCollision(a, b);

@@ -24,6 +24,8 @@ class ContactDispatcher final : public btCollisionDispatcher {
 
   void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                  btDispatcher* dispatcher) override;
+  /// The narrowphase over `pairs` (in Bullet's pair order), with Bullet's near callback.
+  void DispatchPairs(const std::vector<btBroadphasePair*>& pairs, const btDispatcherInfo& info);
   /// Bullet's; during the narrowphase, a pair it lets through (one side awake) is written down.
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
   btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;

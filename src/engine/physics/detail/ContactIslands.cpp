@@ -46,12 +46,16 @@ void Unite(std::vector<int>& parent, int p, int q) {
 
 }  // namespace
 
-void ContactIslands::Build(const ContactDispatcher& dispatcher, const std::vector<btCollisionObject*>& awake) {
+void ContactIslands::Build(const ContactDispatcher& dispatcher, const std::vector<btCollisionObject*>& awake,
+                           int objects) {
   kinematic_.clear();
   roots_.clear();
   members_.clear();
   islands_.clear();
-  islandOf_.clear();
+  if (islandAt_.size() < static_cast<std::size_t>(objects)) {
+    islandAt_.resize(static_cast<std::size_t>(objects), -1);
+    localAt_.resize(static_cast<std::size_t>(objects), -1);
+  }
   for (btCollisionObject* o : awake) {
     if (o->getActivationState() == ISLAND_SLEEPING) continue;
     if (IsBody(o)) roots_.push_back(o);
@@ -61,13 +65,13 @@ void ContactIslands::Build(const ContactDispatcher& dispatcher, const std::vecto
     for (const btPersistentManifold* m : dispatcher.ManifoldsOf(k))
       if (IsBody(Other(*m, k))) roots_.push_back(Other(*m, k));
   for (btCollisionObject* root : roots_)
-    if (!islandOf_.count(root)) AddIslandOf(dispatcher, root, true);
+    if (IslandAt(root) < 0) AddIslandOf(dispatcher, root, true);
   // Their neighbours' islands, asleep: manifolds between the two sort by a neighbour's id.
   const std::size_t nearAwake = members_.size();
   for (std::size_t i = 0; i < nearAwake; ++i)
     for (const btPersistentManifold* m : dispatcher.ManifoldsOf(members_[i])) {
       btCollisionObject* other = Other(*m, members_[i]);
-      if (IsBody(other) && !islandOf_.count(other)) AddIslandOf(dispatcher, other, false);
+      if (IsBody(other) && IslandAt(other) < 0) AddIslandOf(dispatcher, other, false);
     }
 }
 
@@ -76,13 +80,15 @@ void ContactIslands::AddIslandOf(const ContactDispatcher& dispatcher, btCollisio
   const int index = static_cast<int>(islands_.size());
   const std::size_t first = members_.size();
   members_.push_back(root);
-  islandOf_[root] = index;
+  IslandAt(root) = index;
   for (std::size_t i = first; i < members_.size(); ++i) {
     btCollisionObject* o = members_[i];
     for (const btPersistentManifold* m : dispatcher.ManifoldsOf(o)) {
       if (!Unites(*m)) continue;
       btCollisionObject* other = Other(*m, o);
-      if (islandOf_.emplace(other, index).second) members_.push_back(other);
+      if (IslandAt(other) >= 0) continue;
+      IslandAt(other) = index;
+      members_.push_back(other);
     }
   }
   islands_.push_back({static_cast<int>(first), static_cast<int>(members_.size() - first), 0, nearAwake});
@@ -95,19 +101,19 @@ void ContactIslands::AddIslandOf(const ContactDispatcher& dispatcher, btCollisio
 void ContactIslands::FindRoot(const ContactDispatcher& dispatcher, Island& island) {
   btCollisionObject* root = members_[static_cast<std::size_t>(island.first)];
   if (island.count > 1) {
-    local_.clear();
     unions_.clear();
     for (int k = 0; k < island.count; ++k) {
       btCollisionObject* o = members_[static_cast<std::size_t>(island.first + k)];
-      local_[o] = k;
+      LocalAt(o) = k;
       for (btPersistentManifold* m : dispatcher.ManifoldsOf(o))
         if (m->getBody0() == o && Unites(*m)) unions_.push_back(m);
     }
     std::sort(unions_.begin(), unions_.end(), InBulletOrder);
     parent_.resize(static_cast<std::size_t>(island.count));
     std::iota(parent_.begin(), parent_.end(), 0);
-    for (const btPersistentManifold* m : unions_) Unite(parent_, local_.at(m->getBody0()), local_.at(m->getBody1()));
+    for (const btPersistentManifold* m : unions_) Unite(parent_, LocalAt(m->getBody0()), LocalAt(m->getBody1()));
     root = members_[static_cast<std::size_t>(island.first + Find(parent_, 0))];
+    for (int k = 0; k < island.count; ++k) LocalAt(members_[static_cast<std::size_t>(island.first + k)]) = -1;
   }
   island.tag = root->getWorldArrayIndex();
   for (int k = 0; k < island.count; ++k) {
@@ -123,6 +129,7 @@ void ContactIslands::Solve(ContactDispatcher& dispatcher, btConstraintSolver& so
   SleepOrWake(woke);
   CollectForSolver(dispatcher, woke);
   SolveIslands(dispatcher, solver, info, drawer);
+  for (const btCollisionObject* o : members_) IslandAt(o) = -1;
 }
 
 // An island all of whose bodies want to sleep sleeps; any other wakes whole.
@@ -158,8 +165,14 @@ void ContactIslands::CollectForSolver(ContactDispatcher& dispatcher, const Woke&
     if (island.nearAwake)
       for (int k = 0; k < island.count; ++k) around(members_[static_cast<std::size_t>(island.first + k)]);
   for (const btCollisionObject* k : kinematic_) around(k);
-  std::sort(candidates_.begin(), candidates_.end(), InBulletOrder);
-  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  if (candidates_.size() * 2 >= static_cast<std::size_t>(dispatcher.getNumManifolds())) {
+    // most manifolds are around awake objects: walking all of them, as Bullet does, costs less
+    candidates_.assign(dispatcher.getInternalManifoldPointer(),
+                       dispatcher.getInternalManifoldPointer() + dispatcher.getNumManifolds());
+  } else {
+    std::sort(candidates_.begin(), candidates_.end(), InBulletOrder);
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  }
 
   forSolver_.resize(0);
   for (btPersistentManifold* m : candidates_) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -30,8 +29,9 @@ class ContactIslands {
 
   /// The islands that can matter this step, after the narrowphase: those of the bodies that
   /// are not asleep, of what non-sleeping kinematic objects touch, and of their neighbours.
-  /// `awake` holds every object that is not asleep (and may hold some that are).
-  void Build(const ContactDispatcher& dispatcher, const std::vector<btCollisionObject*>& awake);
+  /// `awake` holds every object that is not asleep (and may hold some that are); `objects` is
+  /// the size of the world's object array.
+  void Build(const ContactDispatcher& dispatcher, const std::vector<btCollisionObject*>& awake, int objects);
   /// Bullet's island pass over the islands Build found; `woke` hears of every object it wakes.
   void Solve(ContactDispatcher& dispatcher, btConstraintSolver& solver, btContactSolverInfo& info,
              btIDebugDraw* drawer, const Woke& woke);
@@ -46,6 +46,8 @@ class ContactIslands {
     bool nearAwake;  // found from an awake object (not only as a neighbour): its manifolds may count
   };
 
+  int& IslandAt(const btCollisionObject* o) { return islandAt_[static_cast<std::size_t>(o->getWorldArrayIndex())]; }
+  int& LocalAt(const btCollisionObject* o) { return localAt_[static_cast<std::size_t>(o->getWorldArrayIndex())]; }
   void AddIslandOf(const ContactDispatcher& dispatcher, btCollisionObject* root, bool nearAwake);
   void FindRoot(const ContactDispatcher& dispatcher, Island& island);
   void SleepOrWake(const Woke& woke);
@@ -60,10 +62,13 @@ class ContactIslands {
   std::vector<btCollisionObject*> members_;
   std::vector<Island> islands_;
   std::vector<int> byTag_;  // islands_ in the order of their tags
-  std::unordered_map<const btCollisionObject*, int> islandOf_;  // body -> index in islands_
+  // By place in the world's object array: the island of a body this step (-1: none yet), and its
+  // place among its island's bodies while the island's root is found. Only this step's bodies
+  // are set, and reset when the step is done with them.
+  std::vector<int> islandAt_;
+  std::vector<int> localAt_;
   std::vector<btPersistentManifold*> unions_;   // one island's touching manifolds, while finding its root
   std::vector<int> parent_;                     // union-find over one island's bodies
-  std::unordered_map<const btCollisionObject*, int> local_;
   std::vector<btPersistentManifold*> candidates_;  // manifolds around awake objects, Bullet's order
   btAlignedObjectArray<btPersistentManifold*> forSolver_;
   btAlignedObjectArray<btCollisionObject*> batchBodies_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -23,7 +24,9 @@ struct PairEvent {
 /// pairs is kept from step to step, and each step only the object pairs the dispatcher wrote
 /// down (processed by the narrowphase, or given or relieved of a manifold) are looked at again.
 /// Every other pair is two sleeping or static objects whose manifolds nothing touched, so it
-/// touches exactly as before; the work follows what moves, not how much lies still.
+/// touches exactly as before; the work follows what moves, not how much lies still. When most
+/// of the manifolds' pairs were written down anyway (a small scene in motion), one pass over all
+/// manifolds costs less and finds the same touches.
 ///
 /// A pair begins to touch when a contact point of its manifold reaches distance <= 0 and keeps
 /// touching while Bullet keeps any point for it (points go beyond the contact breaking
@@ -34,8 +37,8 @@ class ContactTracker {
  public:
   /// Appends this step's events to `out`, in pair order, and clears the dispatcher's list.
   void Update(ContactDispatcher& dispatcher, std::vector<PairEvent>& out);
-  /// Object pairs the last Update looked at.
-  int pairsLooked() const { return pairsLooked_; }
+  /// Manifolds the last Update looked at.
+  int manifoldsLooked() const { return manifoldsLooked_; }
 
  private:
   struct Touch {
@@ -48,19 +51,37 @@ class ContactTracker {
   struct PairHash {
     std::size_t operator()(const ContactDispatcher::ObjectPair& p) const;
   };
+  struct Job {  // a pair to look at, through the side with fewer manifolds
+    ContactDispatcher::ObjectPair pair;
+    const btCollisionObject* via;
+    const btCollisionObject* other;
+  };
+  struct Around {  // one of `via`'s manifolds
+    const btCollisionObject* other;
+    btPersistentManifold* manifold;
+  };
 
-  bool WasTouching(std::uint64_t key) const { return touching_.count(key) != 0; }
-  void Recompute(const ContactDispatcher& dispatcher, const ContactDispatcher::ObjectPair& pair);
+  bool WasTouching(std::uint64_t key) const;
+  /// The touch a manifold gives as it is now, if any.
+  bool TouchOf(const btPersistentManifold& m, const ContactDispatcher::ObjectPair& pair, Touch& touch) const;
+  void LookAtAll(const ContactDispatcher& dispatcher, std::vector<PairEvent>& out);
+  void LookAtChanged(ContactDispatcher& dispatcher, std::vector<PairEvent>& out);
+  void Recompute(const ContactDispatcher::ObjectPair& pair, const Around* from, const Around* to);
   void Settle(std::vector<PairEvent>& out);
+  void IndexByPair();
 
-  std::unordered_map<std::uint64_t, Touch> touching_;  // by pair key
+  std::vector<Touch> touching_;  // by pair key
   std::unordered_map<ContactDispatcher::ObjectPair, std::vector<std::uint64_t>, PairHash> keysOf_;
+  bool keysStale_ = false;       // keysOf_ not kept while every manifold is looked at
   // This step's changes, before a pair that moved from one object pair to another is netted out.
   std::vector<Touch> began_;
   std::vector<std::uint64_t> ended_;
-  std::vector<btPersistentManifold*> manifolds_;  // one object pair's, while recomputing it
-  std::vector<Touch> now_;                         // one object pair's touches, while recomputing it
-  int pairsLooked_ = 0;
+  std::vector<Job> jobs_;
+  std::vector<Around> around_;  // one object's manifolds, by the other side and in Bullet's order
+  std::vector<Touch> now_;      // one object pair's touches while recomputing it, or every touch
+  std::vector<Touch> merged_;
+  std::vector<std::pair<std::uint64_t, int>> order_;  // touches by key and manifold, while looking at all
+  int manifoldsLooked_ = 0;
 };
 
 }  // namespace Engine
