@@ -1,12 +1,14 @@
 // How physics cost grows with the work: the reference scene once, its scaling scenes (coin fields
-// beside the path) and the first level played from its winning replay, at 1x, 2x and 4x the
-// track length and the number of coins. The reference scenes run through our layer and on raw
-// Bullet side by side; the level runs through
-// the whole game, headless. Then every level's peak use of Bullet's pools.
+// beside the path) at 1x, 2x and 4x the track length and the number of coins, through our layer
+// and on raw Bullet side by side; then the first level played from its winning replay through the
+// whole game, headless, once as it is and at 1x, 2x and 4x its track with its loose coins beside
+// it (see ScaledLevel); then every level's peak use of Bullet's pools.
 //
 //   bench_scaling [--repeat N] [--assets DIR]   (each time is the best of N runs; default 2)
 //   bench_scaling --level-only SCALE             (plays the scaled level only, for a profiler)
 //   bench_scaling --reference-only                (the reference scene only)
+//   bench_scaling --beside-only SCALE             (our scaling scene only, for a profiler)
+//   bench_scaling --fingerprint                   (how our reference and scaling runs end, in full)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
@@ -31,6 +34,9 @@ using nlohmann::ordered_json;
 
 // The first level's stretch from the spawn to the finish; a scaled copy repeats it.
 constexpr float kLevelStretch = 70.0f;
+// Where the scaled copies' loose coins lie: 10 m to the side of the track, on a floor of their
+// own, out of the stick's reach.
+constexpr float kBesideX = 10.0f;
 
 ordered_json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -39,7 +45,11 @@ ordered_json ReadJson(const fs::path& file) {
 
 // The first level with its track (floor, pickups, coins, walls, kerbs) and its loose coins
 // repeated `scale` times along z; the finish and the scales move past the last copy and weigh
-// every loose coin.
+// every loose coin. As in the reference scene's scaling scenes, the copies' loose coins lie
+// beside the track (they settle and sleep there): in the track, the stick would sweep every
+// copy's coins on into one growing heap, so four copies would not be four times one copy's
+// work (Bullet's cost of that heap grows some 14x), and no layout along one path avoids it, as
+// the coins right in front of the runner ride along whatever carries the runner.
 ordered_json ScaledLevel(const ordered_json& level, int scale) {
   ordered_json out = level;
   ordered_json children = ordered_json::array();
@@ -66,12 +76,18 @@ ordered_json ScaledLevel(const ordered_json& level, int scale) {
       if (!name.empty()) child["name"] = name + suffix;
       children.push_back(child);
     }
+    float fromZ = 1e9f, toZ = -1e9f;
     for (auto coin : loose["children"]) {
+      coin["position"][0] = coin["position"][0].get<float>() + kBesideX;
       coin["position"][2] = coin["position"][2].get<float>() + dz;
+      fromZ = std::min(fromZ, coin["position"][2].get<float>());
+      toZ = std::max(toZ, coin["position"][2].get<float>());
       coin["name"] = coin["name"].get<std::string>() + suffix;
       coinNames.push_back("LooseCoins/" + coin["name"].get<std::string>());
       looseCopy["children"].push_back(coin);
     }
+    children.push_back({{"template", "Track/Floor"}, {"name", "CoinFloor" + suffix},
+                        {"position", {kBesideX, 0.0f, (fromZ + toZ) * 0.5f}}, {"scale", {5.0f, 1.0f, toZ - fromZ + 4.0f}}});
   }
   const float end = kLevelStretch * static_cast<float>(scale - 1);
   children.push_back(looseCopy);
@@ -158,6 +174,7 @@ void PrintRow(const char* scene, int scale, const Timed& ours, const Timed& raw,
 int main(int argc, char** argv) {
   int repeat = 2;
   int levelOnly = 0;
+  int besideOnly = 0;
   bool referenceOnly = false;
   fs::path assets = fs::path(STICKSTRIDE_SOURCE_DIR) / "assets";
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -165,11 +182,30 @@ int main(int argc, char** argv) {
     if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
     else if (flag == "--assets") assets = argv[i + 1];
     else if (flag == "--level-only") levelOnly = std::max(1, std::atoi(argv[i + 1]));
+    else if (flag == "--beside-only") besideOnly = std::max(1, std::atoi(argv[i + 1]));
   }
-  for (int i = 1; i < argc; ++i) referenceOnly = referenceOnly || std::string(argv[i]) == "--reference-only";
+  bool fingerprint = false;
+  for (int i = 1; i < argc; ++i) {
+    referenceOnly = referenceOnly || std::string(argv[i]) == "--reference-only";
+    fingerprint = fingerprint || std::string(argv[i]) == "--fingerprint";
+  }
   if (levelOnly > 0) {
     const LevelRun run = PlayScaledLevel(assets, levelOnly, repeat);
     std::printf("level1 %dx %.1f ms, %.2f game s, %s\n", levelOnly, run.ms, run.gameSeconds, run.result.c_str());
+    return 0;
+  }
+  if (besideOnly > 0) {
+    const Timed run = RunReference<ReferenceScene::EngineScene>(besideOnly, ReferenceScene::Field::Beside, repeat);
+    std::printf("beside %dx %.1f ms\n", besideOnly, run.ms);
+    return 0;
+  }
+  if (fingerprint) {  // how our layer's runs end, in full, to tell whether a change moved anything
+    using ReferenceScene::Field;
+    for (const auto& [scale, field] : {std::pair{1, Field::InPath}, std::pair{2, Field::Beside}}) {
+      const ReferenceScene::Result r = RunReference<ReferenceScene::EngineScene>(scale, field, 1).result;
+      std::printf("%s %dx: runner z %.9g, enters %d, coins %.17g\n", field == Field::InPath ? "reference" : "beside",
+                  scale, r.runnerZ, r.runnerEnters, r.coinSum);
+    }
     return 0;
   }
 
@@ -195,13 +231,22 @@ int main(int argc, char** argv) {
 
   std::printf("\n%-10s %6s %10s %12s %10s %10s %10s %10s\n", "level", "scale", "ours ms", "ours growth", "game s",
               "result", "manifolds", "algorithms");
-  double level1 = 0.0;
-  for (int scale : {1, 2, 4}) {
-    const LevelRun run = PlayScaledLevel(assets, scale, repeat);
-    if (scale == 1) level1 = run.ms;
-    std::printf("%-10s %5dx %10.1f %12.2f %10.2f %10s %10d %10d\n", "level1", scale, run.ms, run.ms / level1,
+  auto printLevel = [](const char* name, int scale, const LevelRun& run, double ms1) {
+    std::printf("%-10s %5dx %10.1f %12.2f %10.2f %10s %10d %10d\n", name, scale, run.ms, run.ms / ms1,
                 run.gameSeconds, run.result.c_str(), run.pools.manifolds, run.pools.algorithms);
     std::fflush(stdout);
+  };
+  LevelRun asPlayed = PlayLevel(assets, 0, assets / "replays/level1-win.json");
+  for (int i = 1; i < repeat; ++i) {
+    const LevelRun run = PlayLevel(assets, 0, assets / "replays/level1-win.json");
+    if (run.ms < asPlayed.ms) asPlayed = run;
+  }
+  printLevel("level1", 1, asPlayed, asPlayed.ms);  // as the game has it: its coins swept onto the scales
+  double level1 = 0.0;
+  for (int scale : {1, 2, 4}) {  // the scaled copies, their coins beside the track
+    const LevelRun run = PlayScaledLevel(assets, scale, repeat);
+    if (scale == 1) level1 = run.ms;
+    printLevel("beside", scale, run, level1);
   }
 
   std::printf("\npeak pool use of every level's winning replay (pools: %d manifolds, %d algorithms)\n",

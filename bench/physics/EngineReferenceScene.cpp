@@ -96,7 +96,10 @@ Result EngineScene::Finish() const {
   r.runnerEnters = counter_->enters;
   r.triggersEntered = static_cast<int>(counter_->triggers.size());
   r.lowestCoinY = coins_.front()->position().y;
-  for (const Transform* c : coins_) r.lowestCoinY = std::min(r.lowestCoinY, c->position().y);
+  for (const Transform* c : coins_) {
+    r.lowestCoinY = std::min(r.lowestCoinY, c->position().y);
+    r.coinSum += static_cast<double>(c->position().x) + c->position().y + c->position().z;
+  }
   return r;
 }
 

@@ -127,7 +127,11 @@ Result RawScene::Finish() const {
   r.runnerEnters = enters_;
   r.triggersEntered = static_cast<int>(std::count(entered_.begin(), entered_.end(), true));
   r.lowestCoinY = coins_.front()->getWorldTransform().getOrigin().y();
-  for (const auto& c : coins_) r.lowestCoinY = std::min(r.lowestCoinY, c->getWorldTransform().getOrigin().y());
+  for (const auto& c : coins_) {
+    const btVector3& at = c->getWorldTransform().getOrigin();
+    r.lowestCoinY = std::min(r.lowestCoinY, at.y());
+    r.coinSum += static_cast<double>(at.x()) + at.y() + at.z();
+  }
   return r;
 }
 

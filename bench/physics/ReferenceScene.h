@@ -136,6 +136,7 @@ struct Result {
   int runnerEnters = 0;     // trigger enters of the runner's two colliders
   int triggersEntered = 0;  // distinct walls and pickups that saw one
   float lowestCoinY = 0.0f;
+  double coinSum = 0.0;  // every coin's x + y + z, added up: tells two builds' runs apart
 };
 
 }  // namespace ReferenceScene

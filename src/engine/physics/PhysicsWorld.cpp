@@ -60,6 +60,8 @@ void PhysicsWorld::Step() {
 
 PoolUsage PhysicsWorld::poolPeak() const { return scene_->poolPeak(); }
 
+StepWork PhysicsWorld::lastStepWork() const { return scene_->lastStepWork(); }
+
 void PhysicsWorld::SyncTransforms() { scene_->Flush(false); }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {

@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PoolUsage.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/StepWork.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -50,6 +51,8 @@ class PhysicsWorld {
   std::int64_t stepCount() const { return steps_; }
   /// The most of Bullet's pooled manifolds and collision algorithms any step has used.
   PoolUsage poolPeak() const;
+  /// What the last step looked at (see StepWork).
+  StepWork lastStepWork() const;
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(Vector3 gravity);

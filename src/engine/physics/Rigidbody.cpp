@@ -87,7 +87,7 @@ void Rigidbody::SetCanSleep(bool canSleep) {
 bool Rigidbody::IsSleeping() const { return state_ && !state_->body->isActive(); }
 
 void Rigidbody::WakeUp() {
-  if (state_) state_->body->activate();
+  if (state_) world_->scene().Wake(*state_);
 }
 
 Vector3 Rigidbody::position() const {

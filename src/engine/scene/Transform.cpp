@@ -9,9 +9,17 @@
 
 namespace Engine {
 
+Transform::~Transform() {
+  if (observer_) observer_->OnTransformDestroyed(*this);
+}
+
 void Transform::MarkDirty() {
   worldDirty_ = true;
   ++version_;
+  if (observer_ && !notified_) {
+    notified_ = true;
+    observer_->OnTransformChanged(*this);
+  }
   for (Transform* c : children_) c->MarkDirty();
 }
 

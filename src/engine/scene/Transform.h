@@ -9,12 +9,26 @@
 
 namespace Engine {
 
+class Transform;
+
+/// Told when a transform it watches may have been placed anew (see Transform::Watch). Called
+/// from inside the change: note the transform and return; look at it later.
+class TransformObserver {
+ public:
+  virtual void OnTransformChanged(Transform& transform) = 0;
+  virtual void OnTransformDestroyed(Transform& transform) = 0;
+
+ protected:
+  ~TransformObserver() = default;
+};
+
 /// Placement of a game object in its parent's space, and its place in the hierarchy.
 /// Every game object has exactly one, made with it. World values are computed from the chain
 /// of parents and cached until something above or here changes.
 class Transform final : public Component {
  public:
   Transform() = default;
+  ~Transform() override;
 
   // Local placement, relative to the parent.
   Vector3 localPosition() const { return localPosition_; }
@@ -75,6 +89,14 @@ class Transform final : public Component {
   /// Grows whenever the world placement of this transform may have changed (its own values or
   /// any parent's). Systems that mirror transforms (physics, rendering) compare it.
   std::uint64_t version() const { return version_; }
+  /// One observer (the physics world) may watch a transform: it hears the first change after
+  /// each Rearm, so it visits what moved instead of comparing every version. Null stops watching.
+  void Watch(TransformObserver* observer) {
+    observer_ = observer;
+    notified_ = false;
+  }
+  TransformObserver* observer() const { return observer_; }
+  void Rearm() { notified_ = false; }
 
  private:
   friend class GameObject;
@@ -91,6 +113,8 @@ class Transform final : public Component {
   mutable Matrix4x4 world_;
   mutable bool worldDirty_ = true;
   std::uint64_t version_ = 1;
+  TransformObserver* observer_ = nullptr;
+  bool notified_ = false;  // the observer heard of a change it has not looked at yet
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PhysicsTestContext.h"
@@ -82,6 +83,39 @@ TEST_F(ColliderTest, BoundsFollowTheXScaleAfterTheNextStep) {
   ExpectNear(wall.bounds().center(), {3.0f, 1.0f, 5.0f}, 1e-5f, "wall centre");
   ExpectNear(c.stickBox.bounds().size(), {6.0f, 0.1f, 0.1f}, 1e-5f, "stick after");
   EXPECT_NEAR(c.stickBox.bounds().min.x, -3.0f, 1e-4f);
+}
+
+// The world hears of a static collider's moves from its Transform: each move, its own or its
+// parent's, and each again after the world has looked, reaches the next sync.
+TEST_F(ColliderTest, AStaticColliderFollowsEveryMoveOfItsObjectAndItsParent) {
+  GameObject& holder = CreateObject("Holder", Vector3::zero);
+  BoxCollider& crate = CreateBox("Crate", {1.0f, 0.0f, 0.0f}, Vector3::one);
+  crate.transform().SetParent(&holder.transform());
+  struct Move {
+    const char* what;
+    std::function<void()> apply;
+    Vector3 center;
+    Vector3 size;
+  };
+  const std::vector<Move> moves = {
+      {"the crate itself", [&] { crate.transform().SetLocalPosition({2.0f, 0.0f, 0.0f}); }, {2, 0, 0}, {1, 1, 1}},
+      {"its parent", [&] { holder.transform().SetPosition({0.0f, 3.0f, 0.0f}); }, {2, 3, 0}, {1, 1, 1}},
+      {"its parent again", [&] { holder.transform().SetPosition({0.0f, 4.0f, 0.0f}); }, {2, 4, 0}, {1, 1, 1}},
+      {"its parent's scale", [&] { holder.transform().SetLocalScale({2.0f, 1.0f, 1.0f}); }, {4, 4, 0}, {2, 1, 1}},
+      {"twice before a look", [&] {
+         crate.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+         holder.transform().SetPosition({0.0f, 0.0f, 5.0f});
+       }, {0, 0, 5}, {2, 1, 1}},
+  };
+  for (const Move& m : moves) {
+    m.apply();
+    world.SyncTransforms();
+    ExpectNear(crate.bounds().center(), m.center, 1e-5f, m.what);
+    ExpectNear(crate.bounds().size(), m.size, 1e-5f, m.what);
+    EXPECT_TRUE(world.CheckSphere(m.center, 0.1f)) << m.what << ": queries find it there";
+  }
+  Simulate(0.1f);  // steps in between change nothing
+  ExpectNear(crate.bounds().center(), {0.0f, 0.0f, 5.0f}, 1e-5f, "after steps");
 }
 
 TEST_F(ColliderTest, AChildColliderMovesWithItsParentsBody) {

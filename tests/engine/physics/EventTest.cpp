@@ -24,7 +24,66 @@ struct EventTest : PhysicsTestContext {
     return c;
   }
   EventLog& Log(Collider& c) { return c.gameObject().AddComponent<EventLog>(); }
+  /// 60 crates asleep on a floor of their own far off: most manifolds are then still, and a
+  /// step looks again only at the pairs around what moves.
+  void CrowdWithSleepers() {
+    CreateFloor({20.0f, 1.0f, 20.0f}, {200.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 60; ++i)
+      CreateBox("Sleeper", {195.0f + 1.5f * static_cast<float>(i % 6), 0.3f, -7.0f + 1.5f * static_cast<float>(i / 6)},
+                {0.5f, 0.5f, 0.5f}, 1.0f);
+    Simulate(3.0f);
+  }
+  /// A ball at rest on a static crate; the crate becomes a kinematic body under it, then slides
+  /// out from under it. What the ball heard.
+  std::vector<std::string> CrateJoinsABodyUnderABall();
+  /// A box settles, sleeps for long, and is pulled up. What it heard.
+  std::vector<std::string> SleeperPulledAway();
+  /// The runner's stick passes a trigger beside the path. What the trigger heard.
+  std::vector<std::string> StickPassesATrigger();
 };
+
+std::vector<std::string> EventTest::CrateJoinsABodyUnderABall() {
+  BoxCollider& crate = CreateBox("Crate", {0.0f, 0.5f, 0.0f}, Vector3::one);
+  GameObject& ball = CreateObject("Ball", {0.0f, 1.25f, 0.0f});
+  ball.AddComponent<SphereCollider>(0.25f);
+  ball.AddComponent<Rigidbody>();
+  EventLog& log = ball.AddComponent<EventLog>();
+  Simulate(3.0f);
+  auto& lift = crate.gameObject().AddComponent<Rigidbody>();
+  lift.SetKinematic(true);
+  Simulate(0.5f);
+  EXPECT_EQ(crate.attachedRigidbody(), &lift);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Crate"})) << "one touch, not a new one";
+  for (int i = 1; i <= 10; ++i) {
+    lift.MovePosition({0.2f * static_cast<float>(i), 0.5f, 0.0f});
+    Simulate(0.02f);
+  }
+  Simulate(0.5f);
+  EXPECT_LT(ball.transform().position().y, 0.5f);
+  return log.lines;
+}
+
+std::vector<std::string> EventTest::SleeperPulledAway() {
+  CreateFloor();
+  BoxCollider& box = CreateBox("Box", {0.0f, 0.5f, 0.0f}, Vector3::one, 1.0f);
+  EventLog& log = Log(box);
+  Rigidbody& body = *box.GetComponent<Rigidbody>();
+  Simulate(3.0f);
+  EXPECT_TRUE(body.IsSleeping());
+  Simulate(5.0f);  // long asleep: the touch is neither looked at nor lost
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"hit:Floor"}));
+  body.WakeUp();
+  body.SetVelocity({0.0f, 4.0f, 0.0f});
+  Simulate(0.2f);
+  return log.lines;
+}
+
+std::vector<std::string> EventTest::StickPassesATrigger() {
+  Runner();
+  EventLog& side = Log(CreateTrigger("Side", {1.8f, 1.0f, 3.0f}, {0.5f, 2.0f, 0.5f}));
+  Simulate(2.0f);
+  return side.lines;
+}
 
 int Count(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -301,4 +360,27 @@ TEST_F(EventTest, ListenersDestroyedByAnEarlierHandlerHearNothingAndThePairIsDro
   EXPECT_EQ(zoneEnters, 0);
   EXPECT_EQ(runnerEnters, 0) << "the trigger hears first; once it is gone the runner's side is dropped";
   EXPECT_EQ(raised, 0);
+}
+
+// In a small scene and beside many sleepers (where a step looks again only at the pairs that
+// changed), touches begin and end alike.
+TEST_F(EventTest, ATouchBetweenSleepersLastsUntilOneIsWokenAndPulledAway) {
+  EXPECT_EQ(SleeperPulledAway(), (std::vector<std::string>{"hit:Floor", "apart:Floor"}));
+}
+TEST_F(EventTest, ATouchBetweenSleepersLastsUntilOneIsWokenAndPulledAwayAmongManySleepers) {
+  CrowdWithSleepers();
+  EXPECT_EQ(SleeperPulledAway(), (std::vector<std::string>{"hit:Floor", "apart:Floor"}));
+}
+
+TEST_F(EventTest, ATouchedColliderThatJoinsABodyGoesOnTouching) {
+  EXPECT_EQ(CrateJoinsABodyUnderABall(), (std::vector<std::string>{"hit:Crate", "apart:Crate"}));
+}
+TEST_F(EventTest, ATouchedColliderThatJoinsABodyGoesOnTouchingAmongManySleepers) {
+  CrowdWithSleepers();
+  EXPECT_EQ(CrateJoinsABodyUnderABall(), (std::vector<std::string>{"hit:Crate", "apart:Crate"}));
+}
+
+TEST_F(EventTest, AStickPassingATriggerAmongManySleepersEntersAndLeavesOnce) {
+  CrowdWithSleepers();
+  EXPECT_EQ(StickPassesATrigger(), (std::vector<std::string>{"enter:Stick", "exit:Stick"}));
 }

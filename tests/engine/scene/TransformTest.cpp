@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -74,4 +76,35 @@ TEST_F(TransformTest, VersionGrowsWhenAnAncestorMoves) {
   auto before = child.transform().version();
   parent.transform().SetLocalScale({3, 1, 1});
   EXPECT_GT(child.transform().version(), before);
+}
+
+namespace {
+// Writes down what it is told, as a mirroring system would note transforms to look at later.
+struct ObserverLog : TransformObserver {
+  std::vector<const Transform*> changed;
+  std::vector<const Transform*> destroyed;
+  void OnTransformChanged(Transform& t) override { changed.push_back(&t); }
+  void OnTransformDestroyed(Transform& t) override { destroyed.push_back(&t); }
+};
+}  // namespace
+
+TEST_F(TransformTest, AWatchedTransformTellsOfTheFirstChangeAfterEachLookAndOfItsEnd) {
+  child.transform().SetParent(&parent.transform());
+  ObserverLog log;
+  child.transform().Watch(&log);
+  parent.transform().SetLocalPosition({0, 0, 1});  // a parent's move moves the child
+  child.transform().SetLocalScale({2, 2, 2});
+  EXPECT_EQ(log.changed, (std::vector<const Transform*>{&child.transform()})) << "once until it looks";
+  child.transform().Rearm();
+  child.transform().SetParent(nullptr);
+  EXPECT_EQ(log.changed.size(), 2u) << "told again after the look";
+
+  parent.transform().Watch(&log);
+  parent.transform().Watch(nullptr);  // stops watching
+  parent.transform().SetLocalPosition({0, 0, 2});
+  EXPECT_EQ(log.changed.size(), 2u);
+
+  const Transform* gone = &child.transform();
+  runtime.scenes().DestroyImmediate(&child);
+  EXPECT_EQ(log.destroyed, (std::vector<const Transform*>{gone}));
 }

@@ -55,12 +55,17 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int,
 
 // Wakes the simulated bodies (and the bodies of triggers) whose boxes meet a region.
 struct WakeCallback final : btBroadphaseAabbCallback {
+  CcdDynamicsWorld& world;
+  explicit WakeCallback(CcdDynamicsWorld& w) : world(w) {}
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() == kLinkBody) {
-      o->activate();
-    } else if (o->getUserIndex() == kLinkCollider) {
-      if (BodyState* owner = static_cast<ColliderState*>(o->getUserPointer())->owner) owner->body->activate();
+    btCollisionObject* body = nullptr;
+    if (o->getUserIndex() == kLinkBody) body = o;
+    else if (o->getUserIndex() == kLinkCollider)
+      if (BodyState* owner = static_cast<ColliderState*>(o->getUserPointer())->owner) body = owner->body.get();
+    if (body) {
+      body->activate();
+      world.Woke(*body);
     }
     return true;
   }
@@ -80,10 +85,11 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
+      pairs_(std::make_unique<ContactPairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<CcdDynamicsWorld>(dispatcher_.get(), broadphase_.get(), pairs_.get(), solver_.get(),
                                                 configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   // Static objects sleep (as Bullet's own static bodies do) and are re-boxed when they move.
@@ -101,7 +107,63 @@ BulletScene::~BulletScene() {
     if (c->inWorld) world_->removeCollisionObject(c->object.get());
     c->collider->state_ = nullptr;
   }
+  for (auto& [t, users] : watched_) t->Watch(nullptr);
   world_.reset();
+}
+
+// ---- what changed --------------------------------------------------------------------------
+
+void BulletScene::Watch(Transform& t, BodyState* body, ColliderState* collider) {
+  auto [it, added] = watched_.try_emplace(&t);
+  if (added) t.Watch(this);
+  if (body) it->second.bodies.push_back(body);
+  if (collider) it->second.colliders.push_back(collider);
+}
+
+// A Transform destroyed first has already left the list (OnTransformDestroyed).
+void BulletScene::Unwatch(Transform* t, BodyState* body, ColliderState* collider) {
+  auto it = watched_.find(t);
+  if (it == watched_.end()) return;
+  if (body) EraseOne(it->second.bodies, body);
+  if (collider) EraseOne(it->second.colliders, collider);
+  if (!it->second.bodies.empty() || !it->second.colliders.empty()) return;
+  t->Watch(nullptr);
+  watched_.erase(it);
+}
+
+void BulletScene::OnTransformChanged(Transform& transform) { moved_.push_back(&transform); }
+
+void BulletScene::OnTransformDestroyed(Transform& transform) { watched_.erase(&transform); }
+
+void BulletScene::QueueSync(BodyState& b) {
+  if (b.syncQueued) return;
+  b.syncQueued = true;
+  bodyQueue_.push_back(&b);
+}
+
+void BulletScene::QueueSync(ColliderState& c) {
+  if (c.syncQueued) return;
+  c.syncQueued = true;
+  colliderQueue_.push_back(&c);
+}
+
+void BulletScene::MarkShapeDirty(BodyState& b) {
+  b.shapeDirty = true;
+  if (b.reshapeQueued) return;
+  b.reshapeQueued = true;
+  reshapeQueue_.push_back(&b);
+}
+
+// The users of every Transform that moved, to be looked at; the Transforms tell again from now.
+void BulletScene::GatherMoved() {
+  for (Transform* t : moved_) {
+    auto it = watched_.find(t);
+    if (it == watched_.end()) continue;  // no longer watched, perhaps gone
+    t->Rearm();
+    for (BodyState* b : it->second.bodies) QueueSync(*b);
+    for (ColliderState* c : it->second.colliders) QueueSync(*c);
+  }
+  moved_.clear();
 }
 
 // ---- colliders -----------------------------------------------------------------------------
@@ -117,6 +179,7 @@ void BulletScene::AddCollider(Collider& collider) {
   colliders_.push_back(std::move(owned));
   byId_[c.id] = &c;
   collider.state_ = &c;
+  Watch(*c.transform, nullptr, &c);
   Attach(c, FindOwner(collider));
 }
 
@@ -124,6 +187,8 @@ void BulletScene::RemoveCollider(Collider& collider) {
   ColliderState* c = collider.state_;
   if (!c) return;
   Detach(*c);
+  Unwatch(c->transform, nullptr, c);
+  if (c->syncQueued) EraseOne(colliderQueue_, c);
   byId_.erase(c->id);
   collider.state_ = nullptr;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [c](const auto& p) { return p.get() == c; });
@@ -131,7 +196,9 @@ void BulletScene::RemoveCollider(Collider& collider) {
 }
 
 void BulletScene::MarkDirty(Collider& collider) {
-  if (collider.state_) collider.state_->dirty = true;
+  if (!collider.state_) return;
+  collider.state_->dirty = true;
+  QueueSync(*collider.state_);
 }
 
 BodyState* BulletScene::FindOwner(const Collider& collider) const {
@@ -175,12 +242,18 @@ void BulletScene::Attach(ColliderState& c, BodyState* owner) {
   c.shape = ShapeFor(c);
   if (c.isPart()) {
     owner->solids.push_back(&c);
-    owner->shapeDirty = true;
+    MarkShapeDirty(*owner);
     return;
   }
   MakeOwnObject(c);
   pending_.push_back({c.order, nullptr, &c});
-  if (owner) owner->triggers.push_back(&c);
+  if (!owner) return;
+  if (owner->triggers.empty()) {  // joins the bodies whose triggers follow them, in registration order
+    auto at = std::lower_bound(withTriggers_.begin(), withTriggers_.end(), owner,
+                               [](const BodyState* x, const BodyState* y) { return x->order < y->order; });
+    withTriggers_.insert(at, owner);
+  }
+  owner->triggers.push_back(&c);
 }
 
 void BulletScene::Detach(ColliderState& c) {
@@ -188,10 +261,11 @@ void BulletScene::Detach(ColliderState& c) {
   if (BodyState* o = c.owner) {
     if (c.trigger) {
       EraseOne(o->triggers, &c);
+      if (o->triggers.empty()) EraseOne(withTriggers_, o);
     } else {
       EraseOne(o->solids, &c);
       o->retired.push_back(std::move(c.shape));  // the compound still points at it
-      o->shapeDirty = true;
+      MarkShapeDirty(*o);
     }
   }
   c.owner = nullptr;
@@ -254,7 +328,7 @@ void BulletScene::Reshape(ColliderState& c) {
       c.shape = BuildShape(dims);
     }
     c.moved = c.moved || moved;
-    c.owner->shapeDirty = true;
+    MarkShapeDirty(*c.owner);
     return;
   }
   if (c.inWorld) WakeAround(*c.object);
@@ -273,7 +347,7 @@ void BulletScene::WakeAround(const btCollisionObject& o) {
   btVector3 lo, hi;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  WakeCallback wake;
+  WakeCallback wake(*world_);
   broadphase_->aabbTest(lo - margin, hi + margin, wake);
 }
 
@@ -312,6 +386,10 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
   byDepth_.push_back(&b);
   depthOrderDirty_ = true;
   rigidbody.state_ = &b;
+  Watch(*b.transform, &b, nullptr);
+  MarkShapeDirty(b);  // built at the next sync, with whatever parts it has by then
+  RecheckNesting(b);
+  RecheckNestingBelow(b.transform, &b);
 
   ApplyMotionType(b);
   ApplyDamping(b);
@@ -332,7 +410,15 @@ void BulletScene::RemoveBody(Rigidbody& rigidbody) {
   RemoveFromWorld(*b);
   for (Pending& p : pending_)
     if (p.body == b) p.body = nullptr;
+  if (b->underBody) --nested_;
+  if (watched_.count(b->transform)) RecheckNestingBelow(b->transform, b);  // unless its Transform went first
+  Unwatch(b->transform, b, nullptr);
+  if (b->syncQueued) EraseOne(bodyQueue_, b);
+  if (b->reshapeQueued) EraseOne(reshapeQueue_, b);
+  EraseOne(withTriggers_, b);
+  EraseOne(movedBodies_, b);
   EraseOne(byDepth_, b);
+  depthOrderDirty_ = true;  // the ranks after it moved up
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; });
   bodies_.erase(it);
 }
@@ -356,6 +442,7 @@ void BulletScene::ReleaseColliders(BodyState& b) {
     Detach(*c);
     const GameObject& object = c->collider->gameObject();
     if (object.activeInHierarchy() && !object.isDestroyed()) Attach(*c, FindOwner(*c->collider));
+    else QueueSync(*c);  // attached again at the next sync if it stays on
   }
 }
 
@@ -403,7 +490,7 @@ void BulletScene::RebuildShape(BodyState& b) {
   ApplyMass(b);
   ApplyMaterial(b);
   ApplyDetection(b);
-  b.body->activate();
+  Wake(b);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
@@ -504,7 +591,7 @@ void BulletScene::ApplyConstraints(BodyState& b) {
   b.body->setAngularFactor(angular);
   b.body->setLinearVelocity(b.body->getLinearVelocity() * linear);
   b.body->setAngularVelocity(b.body->getAngularVelocity() * angular);
-  b.body->activate();
+  Wake(b);
 }
 
 // The sweep sphere sits at the body's origin and must stay inside the body: 0.8 of the
@@ -535,18 +622,24 @@ void BulletScene::ApplySleeping(BodyState& b) {
     b.body->forceActivationState(ACTIVE_TAG);
     b.body->setDeactivationTime(0.0f);
   }
+  world_->Woke(*b.body);
+}
+
+void BulletScene::Wake(BodyState& b) {
+  b.body->activate();
+  world_->Woke(*b.body);
 }
 
 void BulletScene::SetVelocity(BodyState& b, Vector3 velocity) {
   if (b.kinematic) return;
   b.body->setLinearVelocity(ToBt(velocity) * LinearFactor(b));
-  b.body->activate();
+  Wake(b);
 }
 
 void BulletScene::SetAngularVelocity(BodyState& b, Vector3 velocity) {
   if (b.kinematic) return;
   b.body->setAngularVelocity(ToBt(velocity) * b.body->getAngularFactor());
-  b.body->activate();
+  Wake(b);
 }
 
 void BulletScene::AddForce(BodyState& b, Vector3 force, ForceMode mode) {
@@ -559,10 +652,13 @@ void BulletScene::AddForce(BodyState& b, Vector3 force, ForceMode mode) {
     case ForceMode::Impulse: b.body->applyCentralImpulse(f); break;
     case ForceMode::VelocityChange: b.body->applyCentralImpulse(f * mass); break;
   }
-  b.body->activate();
+  Wake(b);
 }
 
-void BulletScene::SetMoveTarget(BodyState& b, const btTransform& target) { b.moveTarget = target; }
+void BulletScene::SetMoveTarget(BodyState& b, const btTransform& target) {
+  b.moveTarget = target;
+  QueueSync(b);
+}
 
 void BulletScene::SetGravity(Vector3 gravity) {
   world_->setGravity(ToBt(gravity));
@@ -572,13 +668,14 @@ void BulletScene::SetGravity(Vector3 gravity) {
 void BulletScene::Teleport(BodyState& b, const btTransform& pose) {
   b.body->setWorldTransform(b.ShapePose(pose));
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());  // a kinematic body gets no velocity from it
-  b.body->activate();
+  Wake(b);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
 }
 
 // ---- syncing -------------------------------------------------------------------------------
 
 void BulletScene::Flush(bool beforeStep) {
+  GatherMoved();
   SyncBodies(beforeStep);
   SyncColliders();
   RebuildDirtyShapes();
@@ -588,9 +685,20 @@ void BulletScene::Flush(bool beforeStep) {
   aabbsStale_ = false;
 }
 
+namespace {
+template <typename State>
+void SortByOrder(std::vector<State*>& list) {
+  std::sort(list.begin(), list.end(), [](const State* a, const State* b) { return a->order < b->order; });
+}
+}  // namespace
+
+// In registration order, as every body was once looked at: Bullet's pairs come out the same.
+// A move target waits in the list for the step.
 void BulletScene::SyncBodies(bool beforeStep) {
-  for (auto& owned : bodies_) {
-    BodyState& b = *owned;
+  SortByOrder(bodyQueue_);
+  std::size_t waiting = 0;
+  for (BodyState* queued : bodyQueue_) {
+    BodyState& b = *queued;
     const Transform& t = *b.transform;
     if (t.version() != b.version) {  // placed, moved or re-parented by game code
       b.version = t.version();
@@ -600,8 +708,14 @@ void BulletScene::SyncBodies(bool beforeStep) {
         b.depth = depth;
         depthOrderDirty_ = true;
       }
+      RecheckNesting(b);  // perhaps re-parented below or away from a body
     }
-    if (!beforeStep || !b.moveTarget) continue;
+    if (!beforeStep && b.moveTarget) {
+      bodyQueue_[waiting++] = queued;
+      continue;
+    }
+    b.syncQueued = false;
+    if (!b.moveTarget) continue;
     if (b.kinematic) {
       b.body->setWorldTransform(b.ShapePose(*b.moveTarget));  // Bullet derives the velocity from the move
       if (b.inWorld) world_->updateSingleAabb(b.body.get());
@@ -610,12 +724,16 @@ void BulletScene::SyncBodies(bool beforeStep) {
     }
     b.moveTarget.reset();
     b.moved = true;
+    movedBodies_.push_back(&b);
   }
+  bodyQueue_.resize(waiting);
 }
 
 void BulletScene::SyncColliders() {
-  for (auto& owned : colliders_) {
-    ColliderState& c = *owned;
+  SortByOrder(colliderQueue_);
+  for (ColliderState* queued : colliderQueue_) {
+    ColliderState& c = *queued;
+    c.syncQueued = false;
     const std::uint64_t version = c.transform->version();
     const bool attached = c.object || c.isPart();
     if (version == c.version && !c.dirty && attached) continue;
@@ -629,11 +747,16 @@ void BulletScene::SyncColliders() {
       Reshape(c);
     }
   }
+  colliderQueue_.clear();
 }
 
 void BulletScene::RebuildDirtyShapes() {
-  for (auto& b : bodies_)
+  SortByOrder(reshapeQueue_);
+  for (BodyState* b : reshapeQueue_) {
+    b->reshapeQueued = false;
     if (b->shapeDirty) RebuildShape(*b);
+  }
+  reshapeQueue_.clear();
 }
 
 // In the order the components came, whatever was re-attached since (a collider made a
@@ -649,14 +772,16 @@ void BulletScene::AddPending() {
 
 // A body's triggers take its pose, and sleep when it sleeps.
 void BulletScene::FollowBodies() {
-  for (auto& owned : bodies_) {
-    if (owned->triggers.empty()) continue;
+  for (BodyState* owned : withTriggers_) {
     const btRigidBody& body = *owned->body;
     const int state = body.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
     const btTransform objectPose = owned->ObjectPose();
     for (ColliderState* c : owned->triggers) {
       c->object->setWorldTransform(objectPose * c->pose);
-      if (c->object->getActivationState() != state) c->object->forceActivationState(state);
+      if (c->object->getActivationState() != state) {
+        c->object->forceActivationState(state);
+        world_->Woke(*c->object);
+      }
       if (c->inWorld) world_->updateSingleAabb(c->object.get());
     }
   }
@@ -670,7 +795,42 @@ void BulletScene::Simulate(float dt) {
 
 void BulletScene::SortByDepth() {
   std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+  for (std::size_t i = 0; i < byDepth_.size(); ++i) byDepth_[i]->depthRank = i;
   depthOrderDirty_ = false;
+}
+
+namespace {
+bool WrittenFirst(const BodyState* a, const BodyState* b) { return a->depthRank < b->depthRank; }
+}  // namespace
+
+bool BulletScene::BodyAbove(const BodyState& b) const {
+  for (const Transform* t = b.transform->parent(); t; t = t->parent())
+    for (const auto& component : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->state_) return true;
+  return false;
+}
+
+void BulletScene::RecheckNesting(BodyState& b) {
+  const bool under = BodyAbove(b);
+  if (under != b.underBody) nested_ += under ? 1 : -1;
+  b.underBody = under;
+}
+
+// The bodies below `t` (whose body came or goes); those whose Transform is gone are left alone.
+void BulletScene::RecheckNestingBelow(const Transform* t, const BodyState* except) {
+  for (auto& owned : bodies_)
+    if (owned.get() != except && watched_.count(owned->transform) && owned->transform->IsChildOf(*t))
+      RecheckNesting(*owned);
+}
+
+// Into the write-back list, in write-back order from `from` on (a body found while writing one
+// above it goes after it).
+void BulletScene::QueueWrite(BodyState& b, std::size_t from) {
+  if (b.writeStamp == writeStamp_) return;
+  b.writeStamp = writeStamp_;
+  writeQueue_.insert(std::upper_bound(writeQueue_.begin() + static_cast<std::ptrdiff_t>(from), writeQueue_.end(), &b,
+                                      WrittenFirst),
+                     &b);
 }
 
 void BulletScene::RecordVersions(BodyState& b) {
@@ -679,11 +839,25 @@ void BulletScene::RecordVersions(BodyState& b) {
   for (ColliderState* c : b.triggers) c->version = c->transform->version();
 }
 
-// Parents before children: a body under a moving body is written after its parent moved it,
-// so it keeps the pose Bullet gave it.
+// The bodies the step looked at and those placed by move targets; nothing else moved. Parents
+// before children: a body under a moving body is written after its parent moved it (its
+// Transform tells when the parent's is written), so it keeps the pose Bullet gave it.
 void BulletScene::WriteBack() {
   if (depthOrderDirty_) SortByDepth();
-  for (BodyState* b : byDepth_) {
+  ++writeStamp_;
+  writeQueue_.clear();
+  auto take = [this](BodyState& b) {
+    if (b.writeStamp == writeStamp_) return;
+    b.writeStamp = writeStamp_;
+    writeQueue_.push_back(&b);
+  };
+  for (btCollisionObject* o : world_->stepped())
+    if (o->getUserIndex() == kLinkBody) take(*static_cast<BodyState*>(o->getUserPointer()));
+  for (BodyState* b : movedBodies_) take(*b);
+  movedBodies_.clear();
+  std::sort(writeQueue_.begin(), writeQueue_.end(), WrittenFirst);
+  for (std::size_t next = 0; next < writeQueue_.size(); ++next) {
+    BodyState* b = writeQueue_[next];
     if (!b->inWorld) continue;
     Transform& t = *b->transform;
     const bool active = b->body->isActive();
@@ -693,8 +867,13 @@ void BulletScene::WriteBack() {
     b->moved = false;
     if (!write) continue;
     const btTransform pose = b->ObjectPose();
+    const std::size_t told = moved_.size();
     t.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     RecordVersions(*b);
+    if (nested_ == 0) continue;  // no body below another: nothing else moved with this one
+    for (std::size_t i = told; i < moved_.size(); ++i)
+      if (auto it = watched_.find(moved_[i]); it != watched_.end())
+        for (BodyState* below : it->second.bodies) QueueWrite(*below, next + 1);
   }
   aabbsStale_ = true;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
@@ -13,19 +12,21 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PoolUsage.h"
+#include "engine/physics/StepWork.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyState.h"
 #include "engine/physics/detail/CcdDynamicsWorld.h"
 #include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/ContactDispatcher.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/PairFilter.h"
 #include "engine/physics/detail/QueryCallbacks.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
 class Collider;
-class Transform;
 
 /// Everything on the Bullet side: the world, one state per collider and body that is on, and
 /// the syncing between them and the scene. PhysicsWorld drives it; Collider and Rigidbody call
@@ -34,7 +35,7 @@ class Transform;
 /// Structure changes (colliders and bodies coming and going, shapes, parents) are recorded at
 /// once and built into the Bullet world by Flush, in the order they happened, so a scene built
 /// the same way gives the same Bullet world every time.
-class BulletScene {
+class BulletScene final : public TransformObserver {
  public:
   BulletScene();
   ~BulletScene();
@@ -61,12 +62,17 @@ class BulletScene {
   void AddForce(BodyState& b, Vector3 force, ForceMode mode);
   void SetMoveTarget(BodyState& b, const btTransform& target);
   void SetGravity(Vector3 gravity);
+  /// Wakes the body (Rigidbody::WakeUp, and every change that must be simulated).
+  void Wake(BodyState& b);
 
-  /// Brings Bullet up to date with the scene; before a step it also applies move targets.
+  /// Brings Bullet up to date with the scene; before a step it also applies move targets. Only
+  /// what changed is looked at: Transforms that moved (they tell), colliders whose properties
+  /// changed, bodies with move targets or shapes to rebuild.
   void Flush(bool beforeStep);
   void Simulate(float dt);
   /// The most manifolds and pooled collision algorithms any step has needed so far.
   PoolUsage poolPeak() const { return poolPeak_; }
+  StepWork lastStepWork() const { return {static_cast<int>(world_->stepped().size()), tracker_.manifoldsLooked()}; }
   /// Poses of simulated and moved bodies into their Transforms.
   void WriteBack();
   /// This step's begin and end events, in pair order (valid until the next step).
@@ -76,17 +82,30 @@ class BulletScene {
   Collider* FindLive(std::uint32_t id) const;
   Bounds BoundsOf(const ColliderState& c) const;
 
+  void OnTransformChanged(Transform& transform) override;
+  void OnTransformDestroyed(Transform& transform) override;
+
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, RaycastHit& hit);
   /// The colliders overlapping `shape` at `pose`, into `found` (emptied first).
   void Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter, std::vector<ColliderState*>& found);
 
  private:
+  struct Watched {  // who uses a Transform this scene watches
+    std::vector<BodyState*> bodies;
+    std::vector<ColliderState*> colliders;
+  };
   struct Pending {  // an object waiting to be added to the world
     std::uint64_t order;  // its component's registration order: the order of adding
     BodyState* body = nullptr;
     ColliderState* collider = nullptr;
   };
 
+  void Watch(Transform& t, BodyState* body, ColliderState* collider);
+  void Unwatch(Transform* t, BodyState* body, ColliderState* collider);
+  void QueueSync(BodyState& b);
+  void QueueSync(ColliderState& c);
+  void MarkShapeDirty(BodyState& b);
+  void GatherMoved();
   BodyState* FindOwner(const Collider& collider) const;
   void Measure(const ColliderState& c, ShapeDims& dims, btTransform& pose) const;
   btTransform RelativePose(const Collider& collider, const BodyState& owner) const;
@@ -114,13 +133,18 @@ class BulletScene {
   void AddPending();
   void FollowBodies();
   void SortByDepth();
+  void QueueWrite(BodyState& b, std::size_t from);
+  bool BodyAbove(const BodyState& b) const;
+  void RecheckNesting(BodyState& b);
+  void RecheckNestingBelow(const Transform* t, const BodyState* except);
   void RecordVersions(BodyState& b);
   btVector3 LinearFactor(const BodyState& b) const;
 
   // Bullet's world, in construction order (the filter outlives the world that points to it).
   PairFilter filter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<ContactDispatcher> dispatcher_;
+  std::unique_ptr<ContactPairCache> pairs_;  // the broadphase's, which does not own it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<CcdDynamicsWorld> world_;
@@ -131,6 +155,16 @@ class BulletScene {
   std::vector<std::unique_ptr<ColliderState>> colliders_;  // registration order
   std::vector<std::unique_ptr<BodyState>> bodies_;         // registration order
   std::vector<BodyState*> byDepth_;                        // write-back order
+  std::vector<BodyState*> withTriggers_;                   // bodies with triggers, registration order
+  std::unordered_map<Transform*, Watched> watched_;
+  std::vector<Transform*> moved_;               // watched Transforms that told of a change (may be gone)
+  std::vector<BodyState*> bodyQueue_;           // to look at in the next sync
+  std::vector<ColliderState*> colliderQueue_;   // to look at in the next sync
+  std::vector<BodyState*> reshapeQueue_;        // shapes to rebuild
+  std::vector<BodyState*> movedBodies_;         // placed by move targets in this step
+  std::vector<BodyState*> writeQueue_;          // in write-back order, while writing back
+  std::uint64_t writeStamp_ = 0;
+  int nested_ = 0;  // bodies below another body
   std::unordered_map<std::uint32_t, ColliderState*> byId_;
   std::vector<Pending> pending_;
   std::uint32_t nextId_ = 0;

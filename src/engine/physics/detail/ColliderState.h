@@ -22,7 +22,7 @@ struct BodyState;
 /// pass-through).
 struct ColliderState {
   Collider* collider = nullptr;
-  const Transform* transform = nullptr;  // the collider's, cached: scanned every step
+  Transform* transform = nullptr;  // the collider's, cached
   std::uint32_t id = 0;       // fresh on every registration; contact pairs are keyed by it
   std::uint64_t order = 0;    // registration order among colliders and bodies
   BodyState* owner = nullptr; // the body it belongs to, or null: static
@@ -38,6 +38,7 @@ struct ColliderState {
   // A part's shape resized in place / its pose moved since its body's shape was last built.
   bool resized = false;
   bool moved = false;
+  bool syncQueued = false;  // on BulletScene's list of colliders to look at in the next sync
 
   bool isPart() const { return owner && !trigger; }
 };

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+
+namespace Engine {
+
+/// Bullet's dispatcher, keeping for every object in the world the manifolds it is in, and
+/// writing down which object pairs may have begun or stopped touching: pairs a step's
+/// narrowphase processed (one side awake), and pairs that gained or lost a manifold. Contact events and islands
+/// then look only at those pairs and at the manifolds around awake bodies, never at every
+/// manifold of a scene full of resting coins.
+///
+/// Manifolds of objects outside the world (a query's probe) are neither kept nor written down.
+class ContactDispatcher final : public btCollisionDispatcher {
+ public:
+  /// Two objects in the order of their addresses: a key, never an order to report in.
+  using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+
+  explicit ContactDispatcher(btCollisionConfiguration* configuration);
+
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
+  /// The narrowphase over `pairs` (in Bullet's pair order), with Bullet's near callback.
+  void DispatchPairs(const std::vector<btBroadphasePair*>& pairs, const btDispatcherInfo& info);
+  /// Bullet's; during the narrowphase, a pair it lets through (one side awake) is written down.
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+  void releaseManifold(btPersistentManifold* manifold) override;
+
+  /// The manifolds `o` is in, in no particular order (none for an object out of the world).
+  const std::vector<btPersistentManifold*>& ManifoldsOf(const btCollisionObject* o) const;
+  /// Pairs touched since the caller last cleared the list (repeats possible; the objects may be
+  /// gone, so compare the pointers, never follow them).
+  std::vector<ObjectPair>& ChangedPairs() { return changed_; }
+
+  static ObjectPair PairOf(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::less<const btCollisionObject*>()(a, b) ? ObjectPair{a, b} : ObjectPair{b, a};
+  }
+
+ private:
+  void Forget(const btCollisionObject* o, btPersistentManifold* manifold);
+
+  std::unordered_map<const btCollisionObject*, std::vector<btPersistentManifold*>> manifolds_;
+  std::vector<ObjectPair> changed_;
+  bool dispatching_ = false;  // inside the narrowphase
+};
+
+}  // namespace Engine

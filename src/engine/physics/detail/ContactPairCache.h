@@ -1,0 +1,30 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+class btCollisionObject;
+
+namespace Engine {
+
+/// Bullet's hashed pair cache, keeping for every broadphase proxy the proxies it is paired
+/// with, so that the narrowphase can visit the pairs around the awake objects instead of every
+/// pair of a scene full of resting coins (Bullet's own walk visits them all, only to find both
+/// sides asleep).
+class ContactPairCache final : public btHashedOverlappingPairCache {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* dispatcher) override;
+
+  /// The pairs that have one of `objects` on a side, each once, in the order of Bullet's pair
+  /// array (the order its own walk visits them in), into `out` (emptied first).
+  void PairsAround(const std::vector<btCollisionObject*>& objects, std::vector<btBroadphasePair*>& out);
+
+ private:
+  void Forget(btBroadphaseProxy* of, btBroadphaseProxy* partner);
+
+  std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+};
+
+}  // namespace Engine
