@@ -11,8 +11,11 @@ figures less the baseline's. Targets: the game's own memory at most 30 MB, its p
 baseline's + 20 MB; the status is 1 when one is missed.
 
     bench/window_memory/window_memory.py [BUILD_DIR] [--level N] [--replay FILE]
+                                         [--before PROGRAM [--before-assets DIR]]
                                          (default build/release, level 0 and its winning replay)
-It starts Xvfb itself (xvfb-run -a -s '-screen 0 1280x1400x24').
+It starts Xvfb itself (xvfb-run -a -s '-screen 0 1280x1400x24'). --before also plays the replay
+with another window program (a copy kept from an earlier build, with the assets folder it read
+then), so that a change is measured against what it replaced on the same driver, in the same run.
 """
 
 import argparse
@@ -80,26 +83,35 @@ def measure(name, argv, env):
             "status": process.returncode}
 
 
+def print_difference(label, a, b):
+    print(f"{label:<20} {a['peak'] - b['peak']:>+11.1f} MB {a['anon'] - b['anon']:>+11.1f} MB {a['own'] - b['own']:>+11.1f} MB")
+
+
 def inside(args):
     build = Path(args.build).resolve()
-    env = dict(os.environ)
-    saves = tempfile.mkdtemp(prefix="stickstride-window-memory-")
-    try:
-        replay = Path(args.replay or ROOT / "assets" / "replays" / f"level{args.level + 1}-win.json")
-        runs = [
-            ("baseline", [str(build / "bench" / "window_memory" / "bench_triangle_baseline"), str(args.frames)]),
-            ("stickstride-window", [str(build / "src" / "stickstride-window"), "--level", str(args.level),
-                                    "--replay", str(replay), "--data-dir", saves, "--report", os.devnull]),
-        ]
-        results = {name: measure(name, argv, env) for name, argv in runs}
-    finally:
-        shutil.rmtree(saves, ignore_errors=True)
+    replay = Path(args.replay or ROOT / "assets" / "replays" / f"level{args.level + 1}-win.json")
+    runs = [("baseline", [str(build / "bench" / "window_memory" / "bench_triangle_baseline"), str(args.frames)], {})]
+    if args.before:
+        assets = {"STICKSTRIDE_ASSETS": str(Path(args.before_assets).resolve())} if args.before_assets else {}
+        runs.append(("before", [str(Path(args.before).resolve())], assets))
+    runs.append(("stickstride-window", [str(build / "src" / "stickstride-window")], {}))
+    results = {}
+    for name, argv, extra in runs:
+        saves = tempfile.mkdtemp(prefix="stickstride-window-memory-")
+        if name != "baseline":  # a window program: the replay, with a data folder of its own
+            argv += ["--level", str(args.level), "--replay", str(replay), "--data-dir", saves, "--report", os.devnull]
+        try:
+            results[name] = measure(name, argv, {**os.environ, **extra})
+        finally:
+            shutil.rmtree(saves, ignore_errors=True)
     base, game = results["baseline"], results["stickstride-window"]
     print(f"{'program':<20} {'peak (VmHWM)':>14} {'RssAnon peak':>14} {'own peak':>14}")
     for name, r in results.items():
         print(f"{name:<20} {r['peak']:>11.1f} MB {r['anon']:>11.1f} MB {r['own']:>11.1f} MB")
-    print(f"{'difference':<20} {game['peak'] - base['peak']:>11.1f} MB {game['anon'] - base['anon']:>11.1f} MB "
-          f"{game['own'] - base['own']:>11.1f} MB")
+    print_difference("difference", game, base)
+    if "before" in results:
+        print_difference("before - baseline", results["before"], base)
+        print_difference("change", game, results["before"])
     met = game["own"] <= OWN_TARGET_MB and game["peak"] <= base["peak"] + PEAK_OVER_BASELINE_TARGET_MB
     print(f"targets: own <= {OWN_TARGET_MB:.0f} MB, peak <= baseline + {PEAK_OVER_BASELINE_TARGET_MB:.0f} MB: "
           f"{'met' if met else 'MISSED'}")
@@ -112,6 +124,8 @@ def main():
     parser.add_argument("--level", type=int, default=0, help="the level to play (0 is the first)")
     parser.add_argument("--replay", help="the replay to play (default: the level's winning one)")
     parser.add_argument("--frames", type=int, default=600, help="frames the baseline draws")
+    parser.add_argument("--before", help="another window program to measure in the same run (an earlier build)")
+    parser.add_argument("--before-assets", help="the assets folder the --before program reads")
     parser.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)  # already under Xvfb
     args = parser.parse_args()
     if args.inside:
@@ -120,6 +134,8 @@ def main():
                "--level", str(args.level), "--frames", str(args.frames)]
     if args.replay:
         command += ["--replay", args.replay]
+    if args.before:
+        command += ["--before", args.before] + (["--before-assets", args.before_assets] if args.before_assets else [])
     return subprocess.call(command)
 
 

@@ -190,7 +190,7 @@ TEST_P(EveryShaderTest, CompilesAndDraws) {
   renderer.DrawScreenText("60 fps", {2, 62}, 12, Color::white);
   Draw();
   for (const auto& line : log.Lines())
-    if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
+    if (line.level >= LogLevel::Warning) ADD_FAILURE() << line.text;  // compiles and uploads are logged at Debug
   // The sky shows where nothing is drawn, instead of the clear colour.
   auto corner = Pixel(60, 20);
   EXPECT_FALSE(corner[0] == Bytes(kClear)[0] && corner[1] == Bytes(kClear)[1] && corner[2] == Bytes(kClear)[2]);

@@ -30,10 +30,10 @@ def all_sprites():
 def main(argv):
     out = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/textures/ui"
     out.mkdir(parents=True, exist_ok=True)
-    atlas = Atlas(1024, 1024)
+    atlas = Atlas(1024)
     atlas.pack(all_sprites())
     atlas.write(out, ATLAS)
-    print(f"{out / ATLAS}.png: {len(atlas.placed)} sprites")
+    print(f"{out / ATLAS}.png: {len(atlas.placed)} sprites, {atlas.width} x {atlas.height}")
     return 0
 
 

@@ -64,9 +64,11 @@ std::shared_ptr<Font> Font::FromTrueType(std::string ttf, const std::string& wha
   font->ascent_ = ascent / span;
   font->descent_ = descent / span;
 
-  // Baked straight into the atlas, then its rows turned over in place: no second bitmap.
+  // Baked straight into the atlas, then its rows turned over in place: no second bitmap. The
+  // default font at its baked size fills 243 rows of 1024 pixels, and the driver keeps every row
+  // (and its mip chain) for the whole run, so the first try is 1024 × 256; larger sizes grow it.
   Packed packed;
-  int w = 1024, h = 512;
+  int w = 1024, h = 256;
   auto atlas = std::make_shared<Texture2D>(w, h, TextureFormat::Alpha8);
   while (!Pack(ttf, bakeSize, w, h, atlas->pixels().data(), packed)) {
     if (w >= 4096) throw Error(what + ": the glyphs do not fit in a 4096×4096 atlas");

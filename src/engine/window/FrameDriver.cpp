@@ -1,5 +1,7 @@
 #include "engine/window/FrameDriver.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -39,7 +41,7 @@ void FrameDriver::Step() {
   }
   runtime_.loop().Frame(delta);
   window_.Present();
-  ++frames_;
+  if (++frames_ % kTrimInterval == 0) ReturnFreePages();
 
   if (quitAfter_ >= 0.0 && Time::unscaledTime() >= quitAfter_ && (shots_.empty() || shots_.front().seconds > quitAfter_))
     stopped_ = true;
@@ -47,6 +49,16 @@ void FrameDriver::Step() {
     auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
     std::this_thread::sleep_until(now + frameTime);
   }
+}
+
+// A software GL driver builds each frame's triangles in a few megabytes of heap blocks and frees
+// them once drawn; what the game allocates meanwhile lands among them, so the freed pages pile up
+// in the heap and stay resident. Once a second or so they go back: a few hundred pages to touch
+// again in the next frame, instead of megabytes held for the rest of the run.
+void FrameDriver::ReturnFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 long FrameDriver::Run() {

@@ -11,10 +11,12 @@ class Window;
 /// Runs the game in a window: every frame it handles the window's events, runs the runtime's frame
 /// with the real time since the previous one (at most kMaxDelta, so a pause in a debugger does not
 /// fast-forward the game), which ends with the render system drawing, then presents the frame and
-/// waits out the rest of the frame time at the target frame rate.
+/// waits out the rest of the frame time at the target frame rate. Every kTrimInterval frames it
+/// hands the heap's free pages back to the system (see Step).
 class FrameDriver {
  public:
   static constexpr double kMaxDelta = 0.25;
+  static constexpr long kTrimInterval = 60;
 
   FrameDriver(Runtime& runtime, Window& window);
 
@@ -48,6 +50,8 @@ class FrameDriver {
     std::string file;
   };
   using Clock = std::chrono::steady_clock;
+
+  static void ReturnFreePages();
 
   Runtime& runtime_;
   Window& window_;

@@ -80,9 +80,13 @@ struct GlRenderBackend::Impl {
   struct Program {
     GLuint id = 0;
     bool failed = false;
-    std::weak_ptr<const Shader> shader;
     GLint builtins[static_cast<int>(Builtin::Count)];
     std::vector<Uniform> uniforms;
+  };
+  // A shader asset with one keyword mask, and the program compiled from its text.
+  struct ProgramUse {
+    std::weak_ptr<const Shader> shader;
+    std::shared_ptr<Program> program;
   };
   struct MeshEntry {
     std::weak_ptr<const Mesh> mesh;
@@ -98,7 +102,11 @@ struct GlRenderBackend::Impl {
 
   GlApi api;
   std::shared_ptr<const bool> alive;
-  std::map<std::pair<std::uint64_t, std::uint32_t>, Program> programs;
+  std::map<std::pair<std::uint64_t, std::uint32_t>, ProgramUse> programUses;  // by shader id and keyword mask
+  // One program per distinct text compiled (both stages, defines included): shaders that differ
+  // only in render state or defaults share it, and the software rasteriser keeps a megabyte or
+  // so of every program it has linked.
+  std::map<std::string, std::shared_ptr<Program>> programs;
   std::unordered_map<std::uint64_t, MeshEntry> meshes;
   std::unordered_map<std::uint64_t, TextureEntry> textures;
   std::set<std::uint64_t> reportedShaders;
@@ -139,8 +147,8 @@ struct GlRenderBackend::Impl {
 
   ~Impl() {
     if (!alive || !*alive) return;  // the context and everything in it is already gone
-    for (auto& [key, p] : programs)
-      if (p.id) glDeleteProgram(p.id);
+    for (auto& [text, p] : programs)
+      if (p->id) glDeleteProgram(p->id);
     for (auto& [id, m] : meshes) DeleteMesh(m);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     glDeleteVertexArrays(1, &canvasVao);
@@ -174,13 +182,11 @@ struct GlRenderBackend::Impl {
     return s;
   }
 
-  Program Link(const Shader& shader, std::uint32_t mask) {
+  Program Link(const Shader& shader, const std::vector<std::string>& keywords, const std::string& vertex,
+               const std::string& fragment) {
     Program p;
-    std::vector<std::string> keywords;
-    for (std::size_t i = 0; i < shader.keywords.size(); ++i)
-      if (mask & (1u << i)) keywords.push_back(shader.keywords[i]);
-    GLuint vs = Compile(GL_VERTEX_SHADER, StageSource(api, shader.vertexSource, true, keywords), shader.name);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, StageSource(api, shader.fragmentSource, false, keywords), shader.name);
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, shader.name);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, shader.name);
     if (!vs || !fs) {
       if (vs) glDeleteShader(vs);
       if (fs) glDeleteShader(fs);
@@ -209,6 +215,9 @@ struct GlRenderBackend::Impl {
       p.failed = true;
       return p;
     }
+    std::string variant;
+    for (const std::string& k : keywords) variant += " " + k;
+    Log::Debug("render", "Compiled shader \"" + shader.name + "\"" + (variant.empty() ? "" : " with" + variant));
     glUseProgram(p.id);
     for (int b = 0; b < static_cast<int>(Builtin::Count); ++b) p.builtins[b] = glGetUniformLocation(p.id, kBuiltinNames[b]);
     GLint count = 0;
@@ -244,13 +253,23 @@ struct GlRenderBackend::Impl {
 
   Program* ProgramFor(const std::shared_ptr<const Shader>& shader, std::uint32_t mask) {
     auto key = std::make_pair(shader->id(), mask);
-    auto it = programs.find(key);
-    if (it == programs.end()) {
-      Program p = Link(*shader, mask);
-      p.shader = shader;
-      it = programs.emplace(key, std::move(p)).first;
-    }
-    return it->second.failed ? nullptr : &it->second;
+    auto it = programUses.find(key);
+    if (it == programUses.end()) it = programUses.emplace(key, ProgramUse{shader, SharedProgram(*shader, mask)}).first;
+    return it->second.program->failed ? nullptr : it->second.program.get();
+  }
+
+  // The program compiled from the shader's text with the keywords of `mask`: linked on first
+  // use, then shared by every shader whose text is the same.
+  std::shared_ptr<Program> SharedProgram(const Shader& shader, std::uint32_t mask) {
+    std::vector<std::string> keywords;
+    for (std::size_t i = 0; i < shader.keywords.size(); ++i)
+      if (mask & (1u << i)) keywords.push_back(shader.keywords[i]);
+    std::string vertex = StageSource(api, shader.vertexSource, true, keywords);
+    std::string fragment = StageSource(api, shader.fragmentSource, false, keywords);
+    std::string text = vertex + '\0' + fragment;
+    std::shared_ptr<Program>& program = programs[text];
+    if (!program) program = std::make_shared<Program>(Link(shader, keywords, vertex, fragment));
+    return program;
   }
 
   // ---- meshes and textures ----
@@ -322,6 +341,8 @@ struct GlRenderBackend::Impl {
     }
     const bool mips = texture->mipmaps;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    Log::Debug("render", "Uploaded texture \"" + texture->name + "\" " + std::to_string(texture->width()) + "x" +
+                             std::to_string(texture->height()) + (alpha ? " alpha" : " RGBA"));
     texture->ReleaseUploadedPixels();  // the driver holds its own copy now
     GLint mag = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint min = mag;
@@ -353,9 +374,10 @@ struct GlRenderBackend::Impl {
         ++it;
       }
     }
+    std::erase_if(programUses, [](const auto& use) { return use.second.shader.expired(); });
     for (auto it = programs.begin(); it != programs.end();) {
-      if (it->second.shader.expired()) {
-        if (it->second.id) glDeleteProgram(it->second.id);
+      if (it->second.use_count() == 1) {  // no shader of the ones alive compiles to it
+        if (it->second->id) glDeleteProgram(it->second->id);
         it = programs.erase(it);
       } else {
         ++it;
@@ -425,32 +447,31 @@ struct GlRenderBackend::Impl {
         std::shared_ptr<const Texture2D> t = v ? ShaderValueAsTexture(*v) : nullptr;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
         glBindTexture(GL_TEXTURE_2D, TextureFor(t ? t : Texture2D::White()));
-        continue;
-      }
-      if (!v) continue;  // GL's initial zero stays
-      switch (u.type) {
-        case GL_FLOAT: glUniform1f(u.location, ShaderValueAsFloat(*v)); break;
-        case GL_INT:
-        case GL_BOOL: glUniform1i(u.location, ShaderValueAsInt(*v)); break;
-        case GL_FLOAT_VEC2: {
-          Vector4 x = ShaderValueAsVector(*v);
-          glUniform2f(u.location, x.x, x.y);
-          break;
-        }
-        case GL_FLOAT_VEC3: {
-          Vector4 x = ShaderValueAsVector(*v);
-          glUniform3f(u.location, x.x, x.y, x.z);
-          break;
-        }
-        case GL_FLOAT_VEC4: {
-          Vector4 x = ShaderValueAsVector(*v);
-          glUniform4f(u.location, x.x, x.y, x.z, x.w);
-          break;
-        }
-        default: break;
+      } else {
+        SetValue(u, v);
       }
     }
     glActiveTexture(GL_TEXTURE0);
+  }
+
+  // A uniform that is not a sampler; no value sets zero, as in a program of its own (the program
+  // may be shared, and another shader's draw may have left its value there).
+  static void SetValue(const Uniform& u, const ShaderValue* v) {
+    switch (u.type) {
+      case GL_FLOAT: glUniform1f(u.location, v ? ShaderValueAsFloat(*v) : 0.0f); break;
+      case GL_INT:
+      case GL_BOOL: glUniform1i(u.location, v ? ShaderValueAsInt(*v) : 0); break;
+      case GL_FLOAT_VEC2:
+      case GL_FLOAT_VEC3:
+      case GL_FLOAT_VEC4: {
+        Vector4 x = v ? ShaderValueAsVector(*v) : Vector4();
+        if (u.type == GL_FLOAT_VEC2) glUniform2f(u.location, x.x, x.y);
+        else if (u.type == GL_FLOAT_VEC3) glUniform3f(u.location, x.x, x.y, x.z);
+        else glUniform4f(u.location, x.x, x.y, x.z, x.w);
+        break;
+      }
+      default: break;
+    }
   }
 
   // ---- drawing ----
@@ -526,6 +547,8 @@ struct GlRenderBackend::Impl {
     Matrix4x4 ortho = Matrix4x4::Ortho(0.0f, static_cast<float>(frame->width), 0.0f, static_cast<float>(frame->height), -1.0f, 1.0f);
     GLint mvp = p->builtins[static_cast<int>(Builtin::MatrixMVP)];
     if (mvp >= 0) glUniformMatrix4fv(mvp, 1, GL_FALSE, ortho.m);
+    for (const Uniform& u : p->uniforms)  // the canvas has no material: its shader's defaults
+      if (u.type != GL_SAMPLER_2D) SetValue(u, canvasShader->FindDefault(u.property));
     glBindVertexArray(canvasVao);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.vertices().size() * sizeof(CanvasVertex)),

@@ -14,7 +14,10 @@ enum class GlApi { Core33, Es30 };
 
 /// Draws frames with OpenGL 3.3 core or OpenGL ES 3.0 (through libepoxy) into the current
 /// context's default framebuffer. Meshes, textures and shader variants are uploaded or compiled
-/// on first use and cached; meshes and textures that are gone are released every few seconds.
+/// on first use and cached; shaders whose stages come to the same text share one program (a
+/// uniform a draw's material, the globals and the shader's defaults leave unset is zero, whoever
+/// drew with the program before). Meshes, textures and programs that are gone are released every
+/// few seconds. Each compile and upload is logged at Debug level.
 ///
 /// Shaders get, besides their own and the global properties:
 ///   attributes a_Position, a_Normal, a_Uv0..a_Uv3 (vec4), a_Color

@@ -25,6 +25,23 @@ TEST(Font, BakesTheDefaultFontIntoAnAlphaAtlas) {
   EXPECT_GT(font->ascent(), 0.5f);
   EXPECT_LT(font->descent(), 0.0f);
   EXPECT_NEAR(font->ascent() - font->descent(), 1.0f, 1e-5f);
+  // No more rows than the glyphs need: the driver keeps all of them.
+  EXPECT_EQ(font->atlas()->width(), 1024);
+  EXPECT_EQ(font->atlas()->height(), 256);
+}
+
+TEST(Font, GlyphsTooManyForTheFirstAtlasGrowItAndStayInside) {
+  std::optional<std::string> ttf = ShaderLibrary::Shared().files().Read(Font::kDefaultFontPath);
+  ASSERT_TRUE(ttf.has_value());
+  auto font = Font::FromTrueType(std::move(*ttf), "twice the size", 2 * Font::kDefaultBakeSize);
+  EXPECT_GT(font->atlas()->width() * font->atlas()->height(), 1024 * 256);
+  TextLayout layout = font->Layout("Wg\u00C5\u20AC", {64.0f});
+  ASSERT_EQ(layout.quads.size(), 4u);
+  for (const GlyphQuad& q : layout.quads)
+    for (float uv : {q.u0, q.v0, q.u1, q.v1}) {
+      EXPECT_GE(uv, 0.0f);
+      EXPECT_LE(uv, 1.0f);
+    }
 }
 
 TEST(Font, LaysOutLinesOfTheRequestedHeightAlignedInTheirBlock) {

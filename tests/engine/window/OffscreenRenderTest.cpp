@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "WindowTestEnvironment.h"
@@ -187,4 +188,56 @@ TEST_F(OffscreenFixture, AnAssetPictureLeavesTheCpuOnceUploadedAndANewRendererDr
   // A renderer of its own (a context made again) uploads the picture again from its file.
   renderer.SetBackend(window.CreateRenderBackend());
   EXPECT_EQ(frame(), first);
+}
+
+namespace {
+
+// A flat shader in _Tint; with `tint` unset it has no default, so a draw leaves _Tint at zero.
+std::shared_ptr<Shader> TintShader(const std::string& name, std::optional<Color> tint) {
+  auto shader = std::make_shared<Shader>();
+  shader->name = name;
+  shader->vertexSource = shader->fragmentSource =
+      "uniform vec4 _Tint;\n"
+      "#ifdef VERTEX\n"
+      "in vec3 a_Position;\n"
+      "uniform mat4 _MatrixMVP;\n"
+      "void main() { gl_Position = _MatrixMVP * vec4(a_Position, 1.0); }\n"
+      "#else\n"
+      "out vec4 fragColor;\n"
+      "void main() { fragColor = vec4(_Tint.rgb, 1.0); }\n"
+      "#endif\n";
+  if (tint) shader->defaults[Shader::PropertyToID("_Tint")] = *tint;
+  return shader;
+}
+
+// A unit quad at x facing a camera at the origin, two units away, drawn with `shader`.
+void TintedQuad(float x, const std::shared_ptr<Shader>& shader) {
+  GameObject& quad = GameObject::Create(shader->name);
+  quad.transform().SetPosition({x, 0, 2});
+  quad.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Quad));
+  quad.AddComponent<MeshRenderer>().SetSharedMaterial(std::make_shared<Material>(shader));
+}
+
+int CompiledPrograms(const LogCapture& log) {
+  auto lines = log.Lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogCapture::Line& l) {
+    return l.level == LogLevel::Debug && l.text.rfind("Compiled shader", 0) == 0;
+  }));
+}
+
+}  // namespace
+
+TEST_F(OffscreenFixture, ShadersOfTheSameTextShareOneProgramAndAValueOfOneNeverReachesTheOther) {
+  if (!Open(64, 64)) return;
+  LogCapture log;
+  GameObject& eye = GameObject::Create("Camera");
+  eye.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;
+  // Drawn left to right: the red one first, then the one without a tint of its own.
+  TintedQuad(-0.6f, TintShader("Red", Color(1, 0, 0, 1)));
+  TintedQuad(0.6f, TintShader("Untinted", std::nullopt));
+  runtime.loop().RunFrames(2);
+
+  EXPECT_EQ(CompiledPrograms(log), 1);
+  EXPECT_PIXEL_NEAR(Pixel(20, 32), Bytes(Color(1, 0, 0, 1)), 1);
+  EXPECT_PIXEL_NEAR(Pixel(44, 32), Bytes(Color(0, 0, 0, 1)), 1);
 }
