@@ -66,14 +66,6 @@ WindowPoint PlayFieldPoint(const Engine::ReplayFile& replay) {
   return FromScreen(press.x, press.y);
 }
 
-Engine::GameObject* FindActive(Engine::GameObject& object, const std::string& name) {
-  if (!object.activeInHierarchy()) return nullptr;
-  if (object.name() == name) return &object;
-  for (Engine::Transform* child : object.transform().children())
-    if (Engine::GameObject* found = FindActive(child->gameObject(), name)) return found;
-  return nullptr;
-}
-
 // The centre of the victory window's continue button on a screen of the replay's size: the
 // window's layout (assets/ui) laid out by the game's own UI code, in a headless run of level 1's
 // winning replay up to its victory window.
@@ -88,10 +80,8 @@ std::optional<WindowPoint> ContinueButton(const Engine::ReplayFile& replay) {
   options.afterFrame = [&](Game::Levels::LevelController*) {
     Engine::Scene* ui = Engine::Runtime::Current().scenes().GetSceneByName("Ui");
     if (centre || !ui) return;
-    for (Engine::GameObject* root : ui->GetRootGameObjects()) {
-      Engine::GameObject* button = FindActive(*root, "ContinueButton");
-      auto* rect = button ? button->GetComponent<Engine::Ui::RectTransform>() : nullptr;
-      if (!rect) continue;
+    Engine::GameObject* button = ui->FindActiveObject("ContinueButton");
+    if (auto* rect = button ? button->GetComponent<Engine::Ui::RectTransform>() : nullptr) {
       const Engine::Vector2 c = rect->screenRect().center();
       centre = FromScreen(c.x, c.y);
     }

@@ -27,14 +27,6 @@ constexpr std::array<const char*, 4> kScenes = {"Splash", "Loading", "Game", "Ui
 // Finger positions in 1/64 pixel, so that a replay written as text reads back exactly.
 float Quantise(float pixels) { return std::round(pixels * 64.0f) / 64.0f; }
 
-Engine::GameObject* FindActive(Engine::GameObject& object, const std::string& name) {
-  if (!object.activeInHierarchy()) return nullptr;
-  if (object.name() == name) return &object;
-  for (Engine::Transform* child : object.transform().children())
-    if (Engine::GameObject* found = FindActive(child->gameObject(), name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 PilotPointerSource::PilotPointerSource(Route route, int screenWidth, int screenHeight, float pixelsPerSpeed)
@@ -49,13 +41,10 @@ std::optional<Engine::Vector2> PilotPointerSource::FindButton(const std::string&
   for (const char* sceneName : kScenes) {
     Engine::Scene* scene = scenes.GetSceneByName(sceneName);
     if (!scene) continue;
-    for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-      Engine::GameObject* found = FindActive(*root, name);
-      auto* rect = found ? found->GetComponent<Engine::Ui::RectTransform>() : nullptr;
-      if (rect) {
-        const Engine::Vector2 centre = rect->screenRect().center();
-        return Engine::Vector2{Quantise(centre.x), Quantise(centre.y)};
-      }
+    Engine::GameObject* found = scene->FindActiveObject(name);
+    if (auto* rect = found ? found->GetComponent<Engine::Ui::RectTransform>() : nullptr) {
+      const Engine::Vector2 centre = rect->screenRect().center();
+      return Engine::Vector2{Quantise(centre.x), Quantise(centre.y)};
     }
   }
   return std::nullopt;

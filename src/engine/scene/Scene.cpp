@@ -28,6 +28,22 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return out;
 }
 
+namespace {
+GameObject* FindActiveBelow(GameObject& object, std::string_view name) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (Transform* child : object.transform().children())
+    if (GameObject* found = FindActiveBelow(child->gameObject(), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::FindActiveObject(std::string_view name) const {
+  for (Transform* root : roots_)
+    if (GameObject* found = FindActiveBelow(root->gameObject(), name)) return found;
+  return nullptr;
+}
+
 void Scene::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {

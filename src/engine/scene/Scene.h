@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,6 +36,9 @@ class Scene {
   /// Finds the first component of type T in the scene's hierarchy, depth-first in sibling order.
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const;
+  /// The first active object named `name`, depth-first in sibling order; objects under an
+  /// inactive parent are not looked at. Null when there is none.
+  GameObject* FindActiveObject(std::string_view name) const;
 
   /// Keeps `attachment` alive until the scene unloads; released in reverse order of attaching.
   void Attach(std::shared_ptr<void> attachment) { attachments_.push_back(std::move(attachment)); }

@@ -158,3 +158,23 @@ TEST_F(SceneManagerTest, CountsObjectsMadeAndDestroyedWholeSubtreesOnce) {
   EXPECT_EQ(scenes.objectsDestroyed(), 4u);
   EXPECT_EQ(scenes.objectsMade(), 5u);
 }
+
+// A button is looked up by name among what a player can see: a hidden copy of the same name, or
+// one under a hidden panel, is passed over for a visible one later in the hierarchy.
+TEST_F(SceneManagerTest, FindActiveObjectSkipsHiddenObjectsAndWhatIsUnderThem) {
+  Scene& ui = scenes.LoadScene("Ui");
+  GameObject& panel = ui.CreateGameObject("Panel");
+  GameObject& hiddenChild = ui.CreateGameObject("Continue");
+  hiddenChild.transform().SetParent(&panel.transform());
+  panel.SetActive(false);
+  GameObject& hiddenTwin = ui.CreateGameObject("Continue");
+  hiddenTwin.SetActive(false);
+  GameObject& window = ui.CreateGameObject("Window");
+  GameObject& shown = ui.CreateGameObject("Continue");
+  shown.transform().SetParent(&window.transform());
+
+  EXPECT_EQ(ui.FindActiveObject("Continue"), &shown);
+  window.SetActive(false);
+  EXPECT_EQ(ui.FindActiveObject("Continue"), nullptr);
+  EXPECT_EQ(ui.FindActiveObject("UiRoot"), ui.GetRootGameObjects().front());
+}
