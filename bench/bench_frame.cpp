@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -14,22 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenTimeline.h"
+#include "CountedNew.h"
 
 namespace {
 std::atomic<std::size_t> allocations{0};
+void CountAllocation() { allocations.fetch_add(1, std::memory_order_relaxed); }
+[[maybe_unused]] const bool kHooked = (CountedNew::SetHook(CountAllocation), true);
 }  // namespace
-
-// g++ 12 sees malloc behind our operator new and free behind our operator delete once both are
-// inlined, and takes the matched pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

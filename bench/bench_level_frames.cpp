@@ -23,10 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountedNew.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/RuntimeContext.h"
@@ -84,42 +84,18 @@ void PrintRecorded(int frame) {
   }
 }
 
-void* Counted(std::size_t size) {
+void CountAllocation() {
   allocations.fetch_add(1, std::memory_order_relaxed);
   Trace();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
 }
-void* CountedAligned(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  Trace();
-  if (void* p = std::aligned_alloc(alignment, (std::max(size, alignment) + alignment - 1) / alignment * alignment))
-    return p;
-  throw std::bad_alloc();
-}
+[[maybe_unused]] const bool kHooked = (CountedNew::SetHook(CountAllocation), true);
+
 void* BulletAlloc(size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   Trace();
   return std::malloc(size);
 }
 }  // namespace
-
-// g++ 12 sees malloc behind our operator new and free behind our operator delete once both are
-// inlined, and takes the matched pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAligned(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAligned(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "AllocationCount.h"
 
-#include <cstdlib>
-#include <new>
-
-
 #if defined(__SANITIZE_ADDRESS__)
 #define STICKSTRIDE_TEST_ASAN 1
 #elif defined(__has_feature)
@@ -34,36 +30,11 @@ void OnFree(const volatile void*) {}
 
 #else
 
-// g++ 12 sees malloc behind operator new and free behind operator delete once both are inlined,
-// and takes the matched pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "CountedNew.h"
 
 namespace {
-void* Counted(std::size_t size) {
-  Note();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* CountedAligned(std::size_t size, std::align_val_t a) {
-  Note();
-  const auto alignment = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
+[[maybe_unused]] const bool kHooked = (CountedNew::SetHook(Note), true);
 }  // namespace
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 #endif
 
