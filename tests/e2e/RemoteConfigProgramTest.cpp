@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "ChildProcess.h"
 #include "DevServer.h"
+#include "RemoteValuesServer.h"
 
 namespace {
 
@@ -16,26 +16,18 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 TEST(RemoteConfigProgram, TheCommandLinesAddressIsWhereTheHeadlessGameFetchesFrom) {
-  const fs::path dir = fs::temp_directory_path() / ("stickstride-remote-program-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "saves");
-  std::ofstream(dir / "values.json") << R"({"ad_inter_timeout": "75"})";
-  DevTools::DevServerOptions serving;
-  serving.remoteConfigFile = dir / "values.json";
-  DevTools::DevServer server(serving);
-  server.Start();
+  E2e::RemoteValuesServer remote("remote-program", R"({"ad_inter_timeout": "75"})");
+  const fs::path log = remote.dir() / "program.log";
 
   // Nobody presses, so the level waits; the run is stopped once the values are kept.
-  E2e::ChildProcess program({STICKSTRIDE_PROGRAM, "--headless", "--data-dir", (dir / "saves").string(), "--quit-after",
-                             "100000", "--remote-config", server.Url("/remote-config")},
-                            E2e::ProgramEnvironment({}), (dir / "program.log").string());
+  E2e::ChildProcess program({STICKSTRIDE_PROGRAM, "--headless", "--data-dir", remote.saves().string(), "--quit-after",
+                             "100000", "--remote-config", remote.url()},
+                            E2e::ProgramEnvironment({}), log.string());
   ASSERT_TRUE(program.started());
-  const fs::path kept = dir / "saves" / "RemoteConfig" / "activated.json";
-  EXPECT_TRUE(E2e::StopWhen(program, [&] { return fs::exists(kept); }, 60s)) << E2e::ReadAll(dir / "program.log");
-  EXPECT_EQ(program.Wait(120s), 128 + SIGTERM) << E2e::ReadAll(dir / "program.log");
-  EXPECT_EQ(server.remoteConfigRequests(), 1);
-  EXPECT_EQ(E2e::ReadAll(dir / "saves" / "RemoteConfig" / "activated.json"), "{\n  \"ad_inter_timeout\": \"75\"\n}");
-  fs::remove_all(dir);
+  EXPECT_TRUE(E2e::StopWhen(program, [&] { return fs::exists(remote.kept()); }, 60s)) << E2e::ReadAll(log);
+  EXPECT_EQ(program.Wait(120s), 128 + SIGTERM) << E2e::ReadAll(log);
+  EXPECT_EQ(remote.server().remoteConfigRequests(), 1);
+  EXPECT_EQ(E2e::ReadAll(remote.kept()), "{\n  \"ad_inter_timeout\": \"75\"\n}");
 }
 
 // A program copied somewhere without its HTTP module still plays: the fetch fails with one line

@@ -2,18 +2,16 @@
 // lookup of a run to its host, and a remote minimal version above the build's opens the update
 // window over the main screen at the next start (the run that fetched it started before it came).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
-#include "DevServer.h"
+#include "RemoteValuesServer.h"
 #include "engine/net/LoopbackServers.h"
 
 namespace {
@@ -38,14 +36,8 @@ std::vector<std::string> WindowStacks(const fs::path& report) {
 }
 
 TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimumOpensTheUpdateWindow) {
-  const fs::path dir = fs::temp_directory_path() / ("stickstride-support-program-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "saves");
-  std::ofstream(dir / "values.json") << R"({"minimal_app_version": "99.0"})";
-  DevTools::DevServerOptions serving;
-  serving.remoteConfigFile = dir / "values.json";
-  DevTools::DevServer config(serving);
-  config.Start();
+  E2e::RemoteValuesServer config("support-program", R"({"minimal_app_version": "99.0"})");
+  const fs::path& dir = config.dir();
   LoopbackServers::TestServer geolocation;
   std::atomic<int> lookups = 0;
   geolocation.server.Get("/json/", [&](const httplib::Request&, httplib::Response& response) {
@@ -57,7 +49,7 @@ TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimu
   auto run = [&](std::vector<std::string> extra, const char* name, const std::function<bool()>& until) {
     // With `until`, nobody presses and the level waits until it holds (the answers from outside
     // have come); without, five game seconds.
-    std::vector<std::string> args{STICKSTRIDE_PROGRAM, "--headless", "--data-dir", (dir / "saves").string(),
+    std::vector<std::string> args{STICKSTRIDE_PROGRAM, "--headless", "--data-dir", config.saves().string(),
                                   "--quit-after", until ? "100000" : "5", "--report",
                                   (dir / (std::string(name) + ".json")).string()};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -69,11 +61,11 @@ TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimu
     }
     EXPECT_EQ(program.Wait(120s), until ? 128 + SIGTERM : 0) << E2e::ReadAll(log);
   };
-  const fs::path kept = dir / "saves" / "RemoteConfig" / "activated.json";
-  run({"--remote-config", config.Url("/remote-config"), "--geolocation", geolocation.Url("")}, "first",
+  const fs::path kept = config.kept();
+  run({"--remote-config", config.url(), "--geolocation", geolocation.Url("")}, "first",
       [&] { return lookups.load() == 1 && fs::exists(kept); });
   EXPECT_EQ(lookups.load(), 1);
-  EXPECT_EQ(config.remoteConfigRequests(), 1);
+  EXPECT_EQ(config.server().remoteConfigRequests(), 1);
   const std::vector<std::string> first = WindowStacks(dir / "first.json");
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front(), "MainScreen");
@@ -81,7 +73,6 @@ TEST(SupportProgram, TheRegionIsLookedUpOnceAtTheHostGivenAndAHigherRemoteMinimu
   run({}, "second", nullptr);  // starts from the kept values, with no lookup host
   EXPECT_EQ(lookups.load(), 1);
   EXPECT_EQ(WindowStacks(dir / "second.json"), (std::vector<std::string>{"MainScreen", "MainScreen AppUpdate"}));
-  fs::remove_all(dir);
 }
 
 }  // namespace
