@@ -8,7 +8,14 @@
 
 namespace App {
 
-LiveReport::LiveReport(const std::string& file) : file_(file), enabled_(!file.empty() && file != "-") {}
+LiveReport::LiveReport(const std::string& file)
+    : file_(file), enabled_(!file.empty() && file != "-" && MayRenameOver(file)) {}
+
+bool LiveReport::MayRenameOver(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
+  return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular;
+}
 
 void LiveReport::AfterFrame(const GameRun& run) {
   if (!enabled_) return;

@@ -15,8 +15,14 @@ class GameRun;
 /// replaces it at the end as before. A write that fails is logged once and not tried again. Frame thread only.
 class LiveReport {
  public:
-  /// `file`: the report's file; empty or "-" (standard output) keeps nothing up to date.
+  /// `file`: the report's file; empty or "-" (standard output) keeps nothing up to date, and
+  /// neither does a path that names something other than a regular file (see MayRenameOver).
   explicit LiveReport(const std::string& file);
+
+  /// Whether a whole copy may be renamed over `file`: only when nothing is there yet or it is a
+  /// regular file. A rename would put a plain file in the place of a device such as /dev/null,
+  /// a named pipe or a symbolic link; those get only the run's final report, written into them.
+  static bool MayRenameOver(const std::filesystem::path& file);
 
   /// After every frame of the run.
   void AfterFrame(const GameRun& run);

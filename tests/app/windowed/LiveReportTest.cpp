@@ -3,6 +3,7 @@
 // with the runner's place once it is on the track, and its events are the first ones of the
 // run's final report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "WindowedTestSupport.h"
+#include "app/windowed/LiveReport.h"
 #include "app/windowed/WindowedGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -123,6 +125,25 @@ TEST(LiveReport, StandardOutputAndAnUnwritablePlaceGetNoneAndTheRunGoesOn) {
     EXPECT_EQ(warnings, c.warnings) << "a failed write is told once, not once a frame";
     EXPECT_EQ(nlohmann::json::parse(result.reportJson)["result"], "running");
   }
+}
+
+// `--report /dev/null` once turned the machine's /dev/null into a plain file: the copy renamed
+// over the report replaced the device. Only a missing or regular file is replaced.
+TEST(LiveReport, OnlyAMissingOrRegularFileIsReplacedByRenaming) {
+  TempSaves folder("live-report-kinds");
+  const fs::path dir = folder.path();
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "regular.json") << "{}";
+  fs::create_symlink(dir / "regular.json", dir / "link.json");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  const struct {
+    fs::path path;
+    bool replaced;
+  } cases[] = {
+      {dir / "missing.json", true}, {dir / "regular.json", true}, {"/dev/null", false},
+      {dir / "pipe", false},        {dir / "link.json", false},   {dir / "folder", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(App::LiveReport::MayRenameOver(c.path), c.replaced) << c.path;
 }
 
 }  // namespace
