@@ -43,7 +43,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     Engine::Log::Info("app", text.str());
   }
   appState_ = std::make_unique<ReplayAppState>(replay.appState);
-  run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level);
+  run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level, options.scene);
   run_->sessionReport().SetLevels(options.levels);
 }
 
@@ -63,6 +63,8 @@ bool HeadlessGame::InputLeft() const {
 
 bool HeadlessGame::Over() const {
   if ((options_.stopRequested && options_.stopRequested()) || mainScreen_.reached()) return true;
+  // An example scene has no levels to end: its replay played, it is over.
+  if (options_.scene && options_.replay && !InputLeft()) return true;
   return run_->sessionReport().PlayedAll(InputLeft()) || Engine::Time::time() + kFrameTime / 2 >= limit_;
 }
 
