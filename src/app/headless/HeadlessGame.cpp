@@ -39,7 +39,10 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
   if (!options.replay && !options.pointer) {  // otherwise the run looks hung
     std::ostringstream text;
-    text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
+    if (options.scene)
+      text << "No replay: nobody touches the " << *options.scene << " scene, which plays until --quit-after (" << limit_ << " s)";
+    else
+      text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
     Engine::Log::Info("app", text.str());
   }
   appState_ = std::make_unique<ReplayAppState>(replay.appState);
