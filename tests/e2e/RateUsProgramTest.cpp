@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,18 @@ struct Spot {
 constexpr Spot kLevelUp{270, 365}, kRateUs{270, 255}, kFourthStar{350, 470}, kRate{270, 365};
 
 // A replay of taps, one every ten frames from frame 10, then `tail` events as they stand.
+// (Written with a stream: GCC 12 warns wrongly about some chains of string additions.)
 std::string Replay(const std::vector<Spot>& taps, const std::string& tail) {
-  std::string events;
+  std::ostringstream events;
   long frame = 10;
   for (const Spot& s : taps) {
-    const std::string at = std::to_string(s.x) + ", " + std::to_string(s.y);
-    if (!events.empty()) events += ", ";
-    events += "[" + std::to_string(frame) + ", \"down\", " + at + "], [" + std::to_string(frame + 2) + ", \"up\", " + at + "]";
+    if (frame > 10) events << ", ";
+    events << "[" << frame << ", \"down\", " << s.x << ", " << s.y << "], [" << frame + 2 << ", \"up\", " << s.x << ", "
+           << s.y << "]";
     frame += 10;
   }
-  if (!tail.empty()) events += ", " + tail;
-  return R"({"version": 1, "screen": {"width": 540, "height": 960}, "frameRate": 60, "pointer": [)" + events + "]}";
+  if (!tail.empty()) events << ", " << tail;
+  return R"({"version": 1, "screen": {"width": 540, "height": 960}, "frameRate": 60, "pointer": [)" + events.str() + "]}";
 }
 
 int Lines(const fs::path& file) {
