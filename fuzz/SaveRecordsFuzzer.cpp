@@ -27,6 +27,7 @@
 #include "shared/profile/UserData.h"
 #include "shared/profile/UserInventory.h"
 #include "shared/profile/UserStats.h"
+#include "shared/rateus/RateUsData.h"
 #include "shared/save/DataContainer.h"
 
 namespace {
@@ -125,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadAndCheck<QuorlinCommon::UserProfile::UserData>(bytes);
   LoadAndCheck<QuorlinCommon::UserProfile::UserStats>(bytes);
   LoadAndCheck<Game::Saves::Coins::LevelProgressData>(bytes);
+  LoadAndCheck<QuorlinCommon::RateUs::RateUsData>(bytes);
   if (size > 0 && data[0] >= 1 && data[0] <= 4) SaveThroughContainer(data[0], bytes.substr(1));
   return 0;
 }

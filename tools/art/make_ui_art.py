@@ -18,13 +18,14 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emblems  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
+import rating  # noqa: E402
 from atlas import Atlas  # noqa: E402
 
 ATLAS = "Main"
 
 
 def all_sprites():
-    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES]
+    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *rating.SPRITES]
 
 
 def main(argv):

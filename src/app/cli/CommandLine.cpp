@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -25,6 +26,12 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
   if (x == std::string::npos) return false;
   return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
          h <= 16384;
+}
+
+std::string ExampleSceneNames() {
+  std::string names;
+  for (const std::string& name : ExampleScenes()) names += (names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 // Each flag that takes a value: how to store it, or the reason it is refused.
@@ -85,6 +92,12 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.screenshots.push_back({s, v.substr(colon + 1)});
          return std::string();
        }},
+      {"--scene", [](const std::string& v, CommandLine& o) {
+         const std::vector<std::string>& known = ExampleScenes();
+         if (std::find(known.begin(), known.end(), v) == known.end()) return "needs an example scene: " + ExampleSceneNames();
+         o.scene = v;
+         return std::string();
+       }},
       {"--window", [](const std::string& v, CommandLine& o) {
          int w = 0, h = 0;
          if (!ParseWindow(v, w, h)) return std::string("needs WIDTHxHEIGHT, each 64 to 16384");
@@ -97,6 +110,14 @@ const std::map<std::string, ValueParser>& ValueFlags() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& ExampleScenes() {
+  static const std::vector<std::string> scenes = {
+      "RateUsExample",    // the rate-us prompt: raise the saved level, ask for the prompt, rate
+      "MovementExample",  // the touch input steering a body with the eight-way movement model
+  };
+  return scenes;
+}
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
@@ -161,6 +182,8 @@ std::string UsageText() {
          "                           frame ends, for start-up checks and timing; status 1 if it never\n"
          "                           comes up\n"
          "  --screenshot SECONDS:FILE  save a PNG of the frame at that game time (repeatable)\n"
+         "  --scene NAME             play an example scene instead of the game: " + ExampleSceneNames() + "\n"
+         "                           (headless: until its --replay is played, or --quit-after)\n"
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
          "                           STICKSTRIDE_LOG=debug does the same\n"

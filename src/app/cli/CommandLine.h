@@ -11,6 +11,10 @@ struct ScreenshotRequest {
   std::string file;
 };
 
+/// The example scenes `--scene` may name: each shows one module of the game on its own, the way
+/// its authors meant it to be used (a row per scene, so that new examples join without clashes).
+const std::vector<std::string>& ExampleScenes();
+
 /// The program's options, as parsed from its arguments.
 struct CommandLine {
   bool headless = false;
@@ -30,6 +34,7 @@ struct CommandLine {
   bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
   bool quitAtMainScreen = false;  // stop once the main screen's first frame is played
   bool checkData = false;  // read every designer file (every level too), report the faults and exit
+  std::optional<std::string> scene;  // an example scene (ExampleScenes) played instead of the game
 };
 
 /// Outcome of parsing: the options, or the reason they were refused.

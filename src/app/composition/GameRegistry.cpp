@@ -2,6 +2,7 @@
 
 #include "app/composition/AdsInstaller.h"
 #include "app/composition/AppVersionComparerInstaller.h"
+#include "app/composition/GameRateUsInstaller.h"
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/GeolocationInstaller.h"
 #include "app/composition/ProjectInstaller.h"
@@ -13,6 +14,8 @@
 #include "app/scenes/SceneComponents.h"
 #include "app/scenes/SplashSceneInstaller.h"
 #include "shared/common/CommonComponents.h"
+#include "shared/input/InputComponents.h"
+#include "shared/rateus/RateUsComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/data/InstallerRegistry.h"
@@ -52,6 +55,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   UI::Windows::RegisterUiScreensComponents(registry);
   Core::Lifecycle::RegisterLifecycleComponents(registry);
   Core::Scenes::RegisterSceneComponents(registry);
+  QuorlinCommon::Input::RegisterInputComponents(registry);
+  QuorlinCommon::RateUs::RegisterRateUsComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -71,6 +76,9 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");
   registry.Register<Core::Scenes::SplashSceneInstaller>("SplashSceneInstaller");
   registry.Register<Core::Scenes::LoadingSceneInstaller>("LoadingSceneInstaller");
+  QuorlinCommon::Input::RegisterInputInstallers(registry);
+  QuorlinCommon::RateUs::RegisterRateUsInstallers(registry);
+  registry.Register<GameRateUsInstaller>("GameRateUsInstaller");
 }
 
 }  // namespace Game::Installers

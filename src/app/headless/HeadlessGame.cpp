@@ -39,11 +39,14 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     input.SetSource(std::make_shared<Engine::ReplayPointerSource>(replay));
   if (!options.replay && !options.pointer) {  // otherwise the run looks hung
     std::ostringstream text;
-    text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
+    if (options.scene)
+      text << "No replay: nobody touches the " << *options.scene << " scene, which plays until --quit-after (" << limit_ << " s)";
+    else
+      text << "No replay: nobody presses, so the level waits for a press until --quit-after (" << limit_ << " s)";
     Engine::Log::Info("app", text.str());
   }
   appState_ = std::make_unique<ReplayAppState>(replay.appState);
-  run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level);
+  run_ = std::make_unique<GameRun>(*runtime_, options.assetsRoot, options.level, options.scene);
   run_->sessionReport().SetLevels(options.levels);
 }
 
@@ -63,6 +66,8 @@ bool HeadlessGame::InputLeft() const {
 
 bool HeadlessGame::Over() const {
   if ((options_.stopRequested && options_.stopRequested()) || mainScreen_.reached()) return true;
+  // An example scene has no levels to end: its replay played, it is over.
+  if (options_.scene && options_.replay && !InputLeft()) return true;
   return run_->sessionReport().PlayedAll(InputLeft()) || Engine::Time::time() + kFrameTime / 2 >= limit_;
 }
 

@@ -61,8 +61,9 @@ const std::filesystem::path& RequireScenes(const std::filesystem::path& root) {
 
 }  // namespace
 
-GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
-    : runtime_(runtime), assets_(RequireScenes(assetsRoot), runtime.scenes()) {
+GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level,
+                 std::optional<std::string> scene)
+    : runtime_(runtime), assets_(RequireScenes(assetsRoot), runtime.scenes()), exampleScene_(std::move(scene)) {
   LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
   saves_ = project_->ResolveShared<QuorlinCommon::SaveSystem::DataContainer>();
@@ -72,7 +73,7 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   levelNumberId_ = progress.SubscribeLevelNumberUpdate([this] { levelChanged_ = true; });
 
   loadedId_ = runtime.scenes().OnSceneLoaded.Join([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
-  runtime.scenes().LoadScene(kSplashScene);
+  runtime.scenes().LoadScene(exampleScene_ ? *exampleScene_ : std::string(kSplashScene));
 }
 
 GameRun::~GameRun() {
@@ -120,6 +121,8 @@ bool GameRun::lastSaveFailed() const { return finished_ ? lastSaveFailed_ : save
 
 // The UI scene sees the game scene's bindings, so it goes first.
 void GameRun::UnloadScenes() {
+  if (exampleScene_)
+    if (Engine::Scene* loaded = scene(*exampleScene_)) runtime_.scenes().UnloadScene(*loaded);
   for (const char* name : {kUiScene, kGameScene, kLoadingScene, kSplashScene})
     if (Engine::Scene* loaded = scene(name)) runtime_.scenes().UnloadScene(*loaded);
 }

@@ -33,6 +33,9 @@ struct RunOptions {
   /// Stop after the frame that first shows the main screen (start-up checks and timing; see
   /// MainScreenStop), whatever else was asked.
   bool quitAtMainScreen = false;
+  /// An example scene to play instead of the game (after the project context, in place of the
+  /// splash scene); no session comes, so the report holds the saved level and the time.
+  std::optional<std::string> scene;
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
   /// Asked between frames: true ends the run through the normal shutdown (a signal came).

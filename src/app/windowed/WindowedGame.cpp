@@ -41,7 +41,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   std::vector<Engine::AppStateEvent> recordedAppState;
   {
     auto& input = runtime.Module<Engine::InputSystem>();
-    GameRun run(runtime, o.assetsRoot, o.level);
+    GameRun run(runtime, o.assetsRoot, o.level, o.scene);
     WindowLifecycle lifecycle(window, input, o.record);
     ReplayAppState appState(o.replay ? o.replay->appState : std::vector<Engine::AppStateEvent>{});
     auto inputLeft = [&] { return o.replay && ReplayAppState::InputLeft(*o.replay, input.frame()); };

@@ -57,12 +57,26 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--verbose=1"}, "unknown option: --verbose=1"},
       {{"--quit-at-main-screen", "1"}, "unknown option: 1"},
       {{"--check-data", "levels"}, "unknown option: levels"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--scene", "Game"}, "--scene needs an example scene: RateUsExample, MovementExample"},
+      {{"--scene", "rateusexample"}, "--scene needs an example scene"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
     EXPECT_FALSE(r.ok()) << c.args[0];
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
   }
+}
+
+TEST(CommandLine, PlaysOnlyTheExampleScenesOfItsTableAndTheGameWithoutOne) {
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.scene);
+  ASSERT_FALSE(App::ExampleScenes().empty());
+  for (const std::string& name : App::ExampleScenes()) {
+    auto r = ParseCommandLine({"--scene", name, "--headless"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.scene, name);
+  }
+  EXPECT_NE(App::UsageText().find("--scene NAME"), std::string::npos);
 }
 
 TEST(CommandLine, TakesTheServiceAddressesOnlyAsHttpAddresses) {

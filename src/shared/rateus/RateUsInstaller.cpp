@@ -1,0 +1,27 @@
+#include "shared/rateus/RateUsInstaller.h"
+
+#include <memory>
+
+#include "engine/di/Container.h"
+#include "shared/rateus/AndroidRateUs.h"
+#include "shared/rateus/RateUsData.h"
+#include "shared/rateus/RateUsModel.h"
+#include "shared/rateus/RateUsPopupController.h"
+#include "shared/rateus/RateUsPopupModel.h"
+#include "shared/rateus/RateUsPopupView.h"
+#include "shared/rateus/RateUsService.h"
+#include "shared/save/DataContainer.h"
+
+namespace QuorlinCommon::RateUs {
+
+void RateUsInstaller::InstallBindings(Engine::Di::Container& c) {
+  c.Bind<RateUsModel>().AsSingle();
+  c.Bind<RateUsService>().AsSingle();
+  c.Bind<RateUsPopupView>().FromComponentInHierarchy().AsSingle();
+  c.Bind<RateUsPopupModel>().AsSingle();
+  c.BindInterfacesAndSelfTo<RateUsPopupController>().AsSingle();
+  c.Bind<IRateUs>().To<AndroidRateUs>().AsSingle();
+  c.Resolve<SaveSystem::DataContainer>().RegisterSaveable(std::make_shared<RateUsData>());
+}
+
+}  // namespace QuorlinCommon::RateUs
