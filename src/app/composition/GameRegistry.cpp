@@ -12,6 +12,7 @@
 #include "app/scenes/LoadingSceneInstaller.h"
 #include "app/scenes/SceneComponents.h"
 #include "app/scenes/SplashSceneInstaller.h"
+#include "services/ads/AdsComponents.h"
 #include "shared/common/CommonComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineComponents.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   UI::Windows::RegisterUiScreensComponents(registry);
   Core::Lifecycle::RegisterLifecycleComponents(registry);
   Core::Scenes::RegisterSceneComponents(registry);
+  Ads::RegisterAdsComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
