@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScenario{R"({"requests": [{"at": 1, "rewarded": "a", "interstitial": "b"}]})", "exactly one of"},
                       BadScenario{R"({"requests": [{"at": 1, "interstitial": ""}]})", "1 to 64 characters"},
                       BadScenario{R"({"requests": [{"at": 1, "window": "Victory"}]})", "\"NoAds\""},
-                      BadScenario{R"({"requests": [{"at": 1e999, "interstitial": "x"}]})", "parse error"},
+                      BadScenario{R"({"requests": [{"at": 1e999, "interstitial": "x"}]})", "number overflow"},
                       BadScenario{R"({"requests": [{"at": 1, "interstitial": "x"}, 5]})", "/requests/1"}));
 
 TEST(AdsScenario, AFileThatIsNotOneIsADataError) {
