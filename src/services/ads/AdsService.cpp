@@ -96,6 +96,7 @@ void AdsService::Report(const std::string& eventName, const std::string& placeme
 }
 
 void AdsService::Unsubscribe(Show& show) {
+  if (show.first == 0) return;  // left already
   if (show.kind == kInterstitial) {
     adsAdapter.InterstitialAdOpenEvent().Leave(show.first);
     adsAdapter.InterstitialAdCloseEvent().Leave(show.second);
@@ -108,17 +109,13 @@ void AdsService::Unsubscribe(Show& show) {
   show.first = show.second = show.third = 0;
 }
 
-// The first completing handler decides; the show is then forgotten.
+// The first completing handler decides; the show is then forgotten (the caller holds it until
+// this returns).
 void AdsService::Complete(Show& show, bool result) {
   if (show.completed) return;
   show.completed = true;
   Unsubscribe(show);
-  const std::shared_ptr<Show> keep = [&] {
-    auto it = std::find_if(shows_.begin(), shows_.end(), [&](const auto& s) { return s.get() == &show; });
-    std::shared_ptr<Show> found = *it;
-    shows_.erase(it);
-    return found;
-  }();
+  std::erase_if(shows_, [&show](const std::shared_ptr<Show>& s) { return s.get() == &show; });
   OnShowCompleted(show.kind, show.placement, result);
   show.result.Complete(result);
 }
