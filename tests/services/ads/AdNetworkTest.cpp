@@ -173,6 +173,39 @@ INSTANTIATE_TEST_SUITE_P(
         RewardedCase{"Reward1500MsAfterTheClose", 1.5, 3.5, {"unavailable", "rewarded close", "available", "reward"}, "false"}),
     [](const ::testing::TestParamInfo<RewardedCase>& info) { return std::string(info.param.name); });
 
+TEST_F(AdNetworkTest, ABannerLoadsShowsHidesAndGoesAndAnEmptyLoadFailsWithItsText) {
+  Ads::AdNetworkBehaviour b = Quick();
+  b.bannerFill = 0.0;
+  Make(b);
+  std::vector<std::string> banner;
+  bridge->BannerShowEvent().Join([&banner] { banner.push_back("loaded"); });
+  bridge->BannerFailEvent().Join([&banner](const std::string& why) { banner.push_back("fail " + why); });
+  bridge->Initialize();
+  bridge->LoadBanner(Ads::IronSourceBannerSize::BANNER(), Ads::IronSourceBannerPosition::BOTTOM);
+  Run(1.0);
+  EXPECT_EQ(banner, std::vector<std::string>{"fail No banner to fill the load"});
+  bridge->ShowBanner();
+  EXPECT_FALSE(network->bannerShown());  // nothing loaded, nothing to show
+
+  bridge.reset();
+  network.reset();
+  Make(Quick());
+  bridge->BannerShowEvent().Join([&banner] { banner.push_back("loaded"); });
+  bridge->Initialize();
+  bridge->LoadBanner(Ads::IronSourceBannerSize::SMART(), Ads::IronSourceBannerPosition::TOP);
+  Run(1.0);
+  EXPECT_EQ(banner.back(), "loaded");
+  bridge->ShowBanner();
+  EXPECT_TRUE(network->bannerShown());
+  bridge->HideBanner();
+  EXPECT_FALSE(network->bannerShown());
+  bridge->ShowBanner();
+  bridge->DestroyBanner();
+  EXPECT_FALSE(network->bannerShown());
+  bridge->ShowBanner();  // a destroyed banner must be loaded again
+  EXPECT_FALSE(network->bannerShown());
+}
+
 TEST_F(AdNetworkTest, PauseAndResumeReachTheNetwork) {
   Make(Quick());
   bridge->Initialize();
