@@ -248,3 +248,19 @@ TEST_F(ProgramExitTest, AFaultyLevelIsNamedByCheckDataAndByTheRunThatBuildsItOnl
 }
 
 }  // namespace
+
+// An --ads scenario the program cannot use stops it before the run, with status 2 and the
+// file's fault; nothing is played or written.
+TEST_F(ProgramExitTest, AFaultyAdsScenarioIsRefusedWithItsFileAndPlace) {
+  std::ofstream(dir_ / "ads.json") << R"({"requests": [{"at": 1, "window": "Victory"}]})";
+  std::vector<std::string> args = Headless("0.5", dir_ / "saves");
+  args.insert(args.end(), {"--ads", (dir_ / "ads.json").string()});
+  ChildProcess game(args, ProgramEnvironment({}), (dir_ / "program.log").string());
+  ASSERT_TRUE(game.started());
+  auto status = game.Wait(30s);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 2);
+  EXPECT_NE(Log().find("bad ads scenario: " + (dir_ / "ads.json").string() + ": /requests/0/window"), std::string::npos)
+      << Log();
+  EXPECT_FALSE(fs::exists(dir_ / "report.json"));
+}

@@ -75,9 +75,11 @@ LAYERS = [
     [("game/session", ENGINE + SHARED + ["ui/widgets"] + GAME_BELOW_SESSION)],
     # The remote configuration needs nothing of the game.
     [("services/remote_config", ENGINE + SHARED)],
-    # Windows and services sit on the whole game; services never see the UI.
-    [("ui/windows", ENGINE + SHARED + ["ui/widgets"] + GAME)]
-    + [(s, ENGINE + SHARED + GAME + ["services/remote_config"]) for s in SERVICES_ON_CONFIG],
+    # Windows and services sit on the whole game; services never see the UI. Analytics comes
+    # first: the ads service reports its shows to it.
+    [("services/analytics", ENGINE + SHARED + GAME + ["services/remote_config"])],
+    [("ui/windows", ENGINE + SHARED + ["ui/widgets"] + GAME),
+     ("services/ads", ENGINE + SHARED + GAME + ["services/remote_config", "services/analytics"])],
     # The version check and the support mail, which the screens use.
     [("app/support", ENGINE + SHARED + GAME + SERVICES)],
     [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME + SERVICES + ["app/support"])],

@@ -21,8 +21,9 @@ constexpr float kDamping = 1.5f;
 constexpr float kMaxSpeed = 12.0f;
 constexpr float kEdge = 8.0f;
 
-// The scenes the game loads: buttons are looked for in them.
-constexpr std::array<const char*, 4> kScenes = {"Splash", "Loading", "Game", "Ui"};
+// The scenes the game loads, and the one of the objects kept across loads (an advertisement's
+// overlay): buttons are looked for in them.
+constexpr std::array<const char*, 5> kScenes = {"Splash", "Loading", "Game", "Ui", "DontDestroyOnLoad"};
 
 // Finger positions in 1/64 pixel, so that a replay written as text reads back exactly.
 float Quantise(float pixels) { return std::round(pixels * 64.0f) / 64.0f; }

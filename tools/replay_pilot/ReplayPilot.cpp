@@ -3,8 +3,10 @@
 // plays that replay back headless to check that it gives the very same run. The result printed
 // is the last level's.
 //
-//   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE]
+//   replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE] [--ads FILE]
 //
+// --ads plays both runs with that advertising scenario (the program's --ads), so a route can
+// press an advertisement's close button ("AdCloseButton").
 // Prints the run's result, multiplier, wallet and game time. --trace writes one line per frame of
 // the piloted run: frame, behaviour number, runner x y z, stick length, stick centre x
 // and the height and z of the stick's far end
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "PilotPointerSource.h"
@@ -27,6 +30,7 @@
 #include "game/session/LevelController.h"
 #include "game/session/LevelView.h"
 #include "game/track/PhysicsCoinObject.h"
+#include "services/ads/AdsScenario.h"
 
 namespace {
 
@@ -43,8 +47,9 @@ float PixelsPerSpeed(const std::filesystem::path& assets, int screenWidth) {
 }
 
 App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route& route, App::HeadlessOptions run,
-                         const std::filesystem::path& dataDir) {
+                         const std::filesystem::path& dataDir, const std::optional<Ads::AdsScenario>& ads) {
   std::filesystem::remove_all(dataDir);
+  run.adsScenario = ads;
   run.dataDir = dataDir;
   run.assetsRoot = assets;
   run.level = route.level - 1;
@@ -57,11 +62,12 @@ App::HeadlessResult Play(const std::filesystem::path& assets, const Tools::Route
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE]\n");
+    std::fprintf(stderr, "usage: replay_pilot ROUTE.json OUT-REPLAY.json [--assets DIR] [--trace FILE] [--ads FILE]\n");
     return 2;
   }
   std::filesystem::path assets = Engine::ResourceStore::DefaultRoot();
   std::string traceFile;
+  std::string adsFile;
   for (int i = 3; i < argc; i += 2) {
     const std::string option = argv[i];
     if (i + 1 == argc) {
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
       assets = argv[i + 1];
     } else if (option == "--trace") {
       traceFile = argv[i + 1];
+    } else if (option == "--ads") {
+      adsFile = argv[i + 1];
     } else {
       std::fprintf(stderr, "replay_pilot: unknown option %s\n", option.c_str());
       return 2;
@@ -79,6 +87,8 @@ int main(int argc, char** argv) {
   }
   try {
     const Tools::Route route = Tools::Route::Load(argv[1]);
+    std::optional<Ads::AdsScenario> ads;
+    if (!adsFile.empty()) ads = Ads::AdsScenario::Load(adsFile);
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "replay_pilot_saves";
 
     auto pilot = std::make_shared<Tools::PilotPointerSource>(route, 540, 960, PixelsPerSpeed(assets, 540));
@@ -117,14 +127,14 @@ int main(int argc, char** argv) {
         pilot->Observe(std::nullopt);
       }
     };
-    const App::HeadlessResult first = Play(assets, route, piloted, dataDir);
+    const App::HeadlessResult first = Play(assets, route, piloted, dataDir, ads);
 
     const Engine::ReplayFile replay = Engine::ReplayFile::Parse(pilot->replay().ToJson(), argv[2]);
     std::ofstream(argv[2], std::ios::binary | std::ios::trunc) << pilot->replay().ToJson();
 
     App::HeadlessOptions replayed;
     replayed.replay = replay;
-    const App::HeadlessResult second = Play(assets, route, replayed, dataDir);
+    const App::HeadlessResult second = Play(assets, route, replayed, dataDir, ads);
     std::filesystem::remove_all(dataDir);
 
     const nlohmann::json report = nlohmann::json::parse(second.reportJson);

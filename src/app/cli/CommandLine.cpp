@@ -56,6 +56,10 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.levels = n;
          return std::string();
        }},
+      {"--ads", [](const std::string& v, CommandLine& o) {
+         o.adsFile = v;
+         return v.empty() ? std::string("needs a file") : std::string();
+       }},
       {"--replay", [](const std::string& v, CommandLine& o) {
          o.replayFile = v;
          return v.empty() ? std::string("needs a file") : std::string();
@@ -177,6 +181,8 @@ std::string UsageText() {
          "                           its settings give (tools/devserver serves one)\n"
          "  --geolocation HOST       look the region up at HOST/json/ instead of the host its\n"
          "                           settings give (tools/devserver serves one)\n"
+         "  --ads FILE               a JSON scenario for the simulated ad network: its fill,\n"
+         "                           delays and failures, and requests the game never makes\n"
          "  --quit-at-main-screen    stop once the first frame of the main screen is played; the log\n"
          "                           says when (\"The main screen is up after N frames ...\") as that\n"
          "                           frame ends, for start-up checks and timing; status 1 if it never\n"

@@ -1,19 +1,27 @@
 #pragma once
+#include "engine/data/AssetRef.h"
+#include "engine/data/Fields.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
-#include "services/ads/AdsAvailableService.h"
-#include "services/ads/AdsService.h"
+#include "services/ads/AdNetworkSettings.h"
 
 namespace Game::Installers {
 
-/// The ads service and its availability, as the screens hold them. The ad network adapter and
-/// its keys join when the service shows advertisements; the service is made at start already,
-/// as it will have to start the network then.
+/// Advertising: the simulated ad network with the behaviour its settings give (or the run's
+/// --ads scenario), the adapter to it with the network's two application keys (iOS first, then
+/// Android; configuration values of the settings), the availability check for screens, and the
+/// ads service, made at start so that it starts the network and its first interstitial load.
 struct AdsInstaller final : Engine::Di::Installer {
-  void InstallBindings(Engine::Di::Container& c) override {
-    c.Bind<Ads::AdsAvailableService>().AsSingle();
-    c.BindInterfacesAndSelfTo<Ads::AdsService>().AsSingle().NonLazy();
-  }
+  /// Resource paths of the overlays' templates.
+  static constexpr const char* INTERSTITIAL_TEMPLATE = "Ads/Interstitial";
+  static constexpr const char* REWARDED_TEMPLATE = "Ads/Rewarded";
+  static constexpr const char* BANNER_TEMPLATE = "Ads/Banner";
+
+  Engine::AssetRef<Ads::AdNetworkSettings> settings;
+
+  void InstallBindings(Engine::Di::Container& c) override;
+
+  static void Describe(Engine::Fields<AdsInstaller>& f) { f.Field("settings", &AdsInstaller::settings); }
 };
 
 }  // namespace Game::Installers

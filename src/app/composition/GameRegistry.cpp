@@ -13,6 +13,7 @@
 #include "app/scenes/LoadingSceneInstaller.h"
 #include "app/scenes/SceneComponents.h"
 #include "app/scenes/SplashSceneInstaller.h"
+#include "services/ads/AdsComponents.h"
 #include "shared/common/CommonComponents.h"
 #include "shared/input/InputComponents.h"
 #include "shared/rateus/RateUsComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Core::Scenes::RegisterSceneComponents(registry);
   QuorlinCommon::Input::RegisterInputComponents(registry);
   QuorlinCommon::RateUs::RegisterRateUsComponents(registry);
+  Ads::RegisterAdsComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {

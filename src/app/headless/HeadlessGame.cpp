@@ -28,6 +28,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
   runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
   if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
   for (const auto& [service, address] : options.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
+  Ads::AdsScenario::SetForRun(options.adsScenario);
   // Nobody watches a headless run: no frame is built for drawing.
   runtime_->Module<Engine::RenderSystem>().SetFramesBuilt(false);
   auto& input = runtime_->Module<Engine::InputSystem>();

@@ -13,6 +13,7 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/input/ReplayFile.h"
 #include "services/analytics/GeolocationManager.h"
+#include "services/ads/AdsScenario.h"
 #include "services/remote_config/RemoteConfigSettings.h"
 
 namespace App {
@@ -71,6 +72,14 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (options.remoteConfig) run.serviceAddresses[RemoteConfig::RemoteConfigSettings::SERVICE] = *options.remoteConfig;
   if (options.geolocation) run.serviceAddresses[Analytics::GeolocationManager::SERVICE] = *options.geolocation;
+  if (options.adsFile) {
+    try {
+      run.adsScenario = Ads::AdsScenario::Load(*options.adsFile);
+    } catch (const Engine::DataError& e) {
+      std::fprintf(stderr, "stickstride: bad ads scenario: %s\n", e.what());
+      return false;
+    }
+  }
   if (!options.replayFile) return true;
   try {
     run.replay = Engine::ReplayFile::Load(*options.replayFile);

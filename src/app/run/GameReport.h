@@ -21,6 +21,11 @@ namespace App {
 ///   "save"     true after a save that wrote every record, false when one was left unwritten
 ///   "OnStartLevel", "OnVictoryLevel", "OnLoseLevel" (null), "scales" (the coins counted),
 ///   "level" (the index of a level built after an end), "state" and "stick" (the character)
+///   "ads"      {"request": "interstitial"|"rewarded", "placement"} when a show is asked for, then
+///              {"result": bool, "request", "placement"} once its result is known;
+///              {"show": kind} when the network puts one on screen, {"reward": "rewarded"} when
+///              the reward is earned, {"end": kind, "how": "closed"|"failed", "reason"} when it
+///              ends (the game asks for none: only a run's --ads scenario does)
 /// Times are rounded to the microsecond so reports compare byte for byte.
 class GameReport {
  public:

@@ -71,6 +71,7 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   if (level) SetLevelNumber(progress, *level);
   report_ = std::make_unique<SessionReport>(runtime.scenes(), assets_.loader(), *project_, progress.LevelNumber());
   levelNumberId_ = progress.SubscribeLevelNumberUpdate([this] { levelChanged_ = true; });
+  if (const Ads::AdsScenario* ads = Ads::AdsScenario::ForRun()) adsPilot_ = std::make_unique<AdsScenarioPilot>(*ads);
 
   loadedId_ = runtime.scenes().OnSceneLoaded.Join([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
   runtime.scenes().LoadScene(exampleScene_ ? *exampleScene_ : std::string(kSplashScene));
@@ -113,6 +114,7 @@ void GameRun::Poll() {
   if (levelChanged_) report_->LevelRebuilt();
   levelChanged_ = false;
   report_->Poll();
+  if (adsPilot_) adsPilot_->Poll(*this);
 }
 
 bool GameRun::Save() { return saves_->Save(); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/run/AdsScenarioPilot.h"
 #include "app/run/RunAssets.h"
 #include "app/run/SessionReport.h"
 #include "engine/core/Event.h"
@@ -101,6 +102,7 @@ class GameRun {
   Engine::EventId levelNumberId_ = 0;
   Game::Level::GameController* session_ = nullptr;
   std::unique_ptr<SessionReport> report_;
+  std::unique_ptr<AdsScenarioPilot> adsPilot_;  // the run's --ads requests, when it has a scenario
   bool levelChanged_ = false;  // the saved level number moved: continue builds the next level
   bool lastSaveFailed_ = false;
   bool finished_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/ReplayFile.h"
+#include "services/ads/AdsScenario.h"
 
 namespace Game::Levels {
 class LevelController;
@@ -27,6 +28,8 @@ struct RunOptions {
   std::filesystem::path dataDir;             // the saves' folder (empty: the default one)
   /// Outside services' addresses by service name ("remote-config"), over those their settings give.
   std::map<std::string, std::string> serviceAddresses;
+  /// The run's --ads scenario: the simulated ad network's behaviour and scripted requests.
+  std::optional<Ads::AdsScenario> adsScenario;
   /// Level ends to play: the run stops after this many, once what follows the last is over
   /// (its end window's button pressed, or nothing left to press), or at the time limit.
   int levels = 1;

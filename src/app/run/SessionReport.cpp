@@ -11,7 +11,7 @@ namespace App {
 
 SessionReport::SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project,
                              int savedLevel)
-    : flow_(report_, scenes, loader, project) {
+    : flow_(report_, scenes, loader, project), ads_(report_, project) {
   report_.level = savedLevel;
 }
 
@@ -71,6 +71,7 @@ void SessionReport::Poll() {
   if (session_ && (rebuilt_ || levelController() != watched_) && !leftLastEnd_) LevelBuilt();
   if (!leftLastEnd_) watch_.Poll(levelController());
   flow_.Poll();
+  ads_.Poll();
 }
 
 void SessionReport::StartLevel(int levelIndex) {

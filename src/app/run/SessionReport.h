@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/run/AdsWatch.h"
 #include "app/run/CharacterWatch.h"
 #include "app/run/FlowWatch.h"
 #include "app/run/GameReport.h"
@@ -88,6 +89,7 @@ class SessionReport {
   GameReport report_;
   FlowWatch flow_;
   CharacterWatch watch_{report_};
+  AdsWatch ads_;
   const Game::Levels::LevelController* watched_ = nullptr;  // the level whose events are joined
   bool rebuilt_ = false;  // the session restarted its level since the last look
   bool ended_ = false;

@@ -34,6 +34,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
   if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
   for (const auto& [service, address] : o.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
+  Ads::AdsScenario::SetForRun(o.adsScenario);
   GameWindow gameWindow(runtime, o);
   Engine::Window& window = gameWindow.window();
 

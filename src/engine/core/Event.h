@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +81,26 @@ class Event {
     }
   }
   void operator()(Args... args) const { Invoke(args...); }
+
+  /// Like Invoke, but an error raised by one callback is handed to `onError` (its text) and the
+  /// callbacks after it still run: for lists whose later callbacks must not depend on the earlier
+  /// ones (an outside network's notifications, each joined by a different show).
+  template <typename OnError>
+  void InvokeEach(OnError&& onError, Args... args) const {
+    std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
+    for (const Entry& e : *snapshot) {
+      try {
+        if (e.member)
+          e.member(e, args...);
+        else
+          (*e.handler)(args...);
+      } catch (const std::exception& error) {
+        onError(error.what());
+      } catch (...) {
+        onError("unknown error");
+      }
+    }
+  }
 
   std::size_t Count() const { return list_.load(std::memory_order_acquire)->size(); }
 

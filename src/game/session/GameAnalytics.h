@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Analytics {
 
@@ -17,6 +20,14 @@ class GameAnalytics {
 
   /// Called by the game session at the start of every level; sends nothing.
   virtual void StartLevel() {}
+
+  /// Extra parameters of an ad event, in the order they are sent.
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  /// Tracks the ad event `eventName` with "placement" = `placement` first, then every entry of
+  /// `additionalParameters` in its order. Defined with the services' side of analytics
+  /// (services/analytics), which the ads service links.
+  void TrackAdAnalytics(const std::string& eventName, const std::string& placement,
+                        const Parameters& additionalParameters = {});
 };
 
 }  // namespace Analytics

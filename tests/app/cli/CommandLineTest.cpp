@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   auto r = ParseCommandLine({"--headless", "--level", "3", "--data-dir", "/tmp/d", "--replay", "in.json",
                              "--record", "out.json", "--report", "-", "--quit-after", "12.5", "--screenshot",
                              "1.5:a.png", "--screenshot", "3:b.png", "--window", "720x1280", "--verbose", "--levels", "3",
-                             "--quit-at-main-screen"});
+                             "--quit-at-main-screen", "--ads", "scenario.json"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.levels, 3);
   EXPECT_TRUE(o.quitAtMainScreen);
+  EXPECT_EQ(o.adsFile, "scenario.json");
   EXPECT_FALSE(o.checkData);
   EXPECT_TRUE(ParseCommandLine({"--check-data"}).options.checkData);
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.verbose);
@@ -53,6 +54,8 @@ TEST(CommandLine, RefusesBadInputNamingTheFlag) {
       {{"--window", "540"}, "WIDTHxHEIGHT"},
       {{"--window", "10x10"}, "WIDTHxHEIGHT"},
       {{"--data-dir", ""}, "needs a folder"},
+      {{"--ads", ""}, "--ads needs a file"},
+      {{"--ads"}, "--ads needs a value"},
       {{"--verbose", "yes"}, "unknown option: yes"},
       {{"--verbose=1"}, "unknown option: --verbose=1"},
       {{"--quit-at-main-screen", "1"}, "unknown option: 1"},

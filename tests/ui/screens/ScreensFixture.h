@@ -25,6 +25,7 @@
 #include "game/session/SessionFixture.h"
 #include "services/ads/AdsAvailableService.h"
 #include "services/ads/AdsService.h"
+#include "services/ads/AdsFixture.h"
 #include "shared/common/SpriteAtlasesContainer.h"
 #include "ui/screens/AppUpdateWindowController.h"
 #include "ui/screens/GameScreenWindowController.h"
@@ -129,6 +130,7 @@ class ScreensFixture : public SessionFixture {
     ui_ = std::make_unique<Engine::Di::SceneContext>(uiScene_, *context_);
     ui_->AddInstaller<FnInstaller>([this](Engine::Di::Container& c) {
       // What other installers bind for the screens.
+      c.Bind<Ads::IAdsAdapter>().FromInstance(static_cast<Ads::IAdsAdapter&>(adsAdapter_));
       c.Bind<Ads::AdsService>().AsSingle();
       c.Bind<Ads::AdsAvailableService>().AsSingle();
       c.Bind<Support::AppVersionComparerService>().AsSingle();
@@ -189,6 +191,7 @@ class ScreensFixture : public SessionFixture {
   // build has as the remote minimum, and an address opener that records.
   std::shared_ptr<Engine::RecordingUrlOpener> opener_ = std::make_shared<Engine::RecordingUrlOpener>();
   std::shared_ptr<RemoteConfig::GameRemoteConfig> remoteConfig_ = std::make_shared<RemoteConfig::GameRemoteConfig>();
+  AdsTest::ScriptedAdapter adsAdapter_;  // the ad network, as the screens' ads service sees it
   std::shared_ptr<Support::AppVersionComparerSettings> versionSettings_ =
       std::make_shared<Support::AppVersionComparerSettings>();
   std::shared_ptr<Support::SupportSettings> supportSettings_ = std::make_shared<Support::SupportSettings>();

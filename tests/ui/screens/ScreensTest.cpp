@@ -248,7 +248,9 @@ TEST_F(ScreensTest, TheGameScreensInterstitialAsksTheAdsServiceWithoutWaiting) {
   Press();
   auto* game = dynamic_cast<UI::Windows::GameScreenWindowController*>(Windows().OpenedWindows().back());
   ASSERT_NE(game, nullptr);
-  Engine::LogCapture log;
-  game->InterstitialButtonClick();
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "\"main_screen\""));
+  std::vector<std::string> asked;
+  ResolveUi<Ads::AdsService>().OnShowRequested.Join(
+      [&asked](const std::string& kind, const std::string& placement) { asked.push_back(kind + " " + placement); });
+  game->InterstitialButtonClick();  // returns at once, whatever the answer will be
+  EXPECT_EQ(asked, std::vector<std::string>{"interstitial main_screen"});
 }
