@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "RunWatch.h"
 #include "TempFolder.h"
 #include "XServer.h"
 #include "app/headless/HeadlessGame.h"
@@ -36,6 +37,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using E2e::ChildProcess;
 using E2e::ReadAll;
+using E2e::RunWatch;
 using nlohmann::json;
 
 const fs::path kWindowProgram = STICKSTRIDE_WINDOW_PROGRAM;
@@ -132,58 +134,6 @@ std::vector<double> StickGrowths(const json& events) {
 int Count(const json& events, const std::string& name) {
   return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const json& e) { return e["event"] == name; }));
 }
-
-// The game as the test follows it: its report file, which the window program rewrites whole as
-// it plays, read until what the test waits for is in it.
-class RunWatch {
- public:
-  RunWatch(ChildProcess& game, fs::path report, fs::path log)
-      : game_(game), report_(std::move(report)), log_(std::move(log)) {}
-
-  // The report as it stands (null while there is none yet).
-  json Report() const {
-    json report = ReadJson(report_);
-    return report.is_object() ? report : json();
-  }
-  json Events() const {
-    const json report = Report();
-    return report.is_object() ? report["events"] : json::array();
-  }
-
-  // Polls until `done` holds for the report; false (with the reason added to the test's
-  // failures) when the program ended or `deadline` passed first.
-  bool WaitUntil(const std::string& what, const std::function<bool(const json&)>& done,
-                 std::chrono::milliseconds deadline) {
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < until) {
-      const json report = Report();
-      if (report.is_object() && done(report)) return true;
-      if (!game_.Running()) {
-        ADD_FAILURE() << "the program ended while the test waited for " << what << ":\n" << ReadAll(log_);
-        return false;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    ADD_FAILURE() << "no " << what << " within " << deadline.count() << " ms; the report:\n" << Report().dump(1);
-    return false;
-  }
-
-  // Waits for an event whose value satisfies `value` after the first `after` events.
-  bool WaitForEvent(const std::string& name, const std::function<bool(const json&)>& value,
-                    std::chrono::milliseconds deadline, std::size_t after = 0) {
-    return WaitUntil(name + " event", [&](const json& report) {
-      const json& events = report["events"];
-      for (std::size_t i = after; i < events.size(); ++i)
-        if (events[i]["event"] == name && value(events[i]["value"])) return true;
-      return false;
-    }, deadline);
-  }
-
- private:
-  ChildProcess& game_;
-  fs::path report_;
-  fs::path log_;
-};
 
 bool Stack(const json& value, const char* window) { return value == json::array({window}); }
 
