@@ -793,8 +793,10 @@ void BulletScene::Simulate(float dt) {
   poolPeak_.algorithms = std::max(poolPeak_.algorithms, configuration_->getCollisionAlgorithmPool()->getUsedCount());
 }
 
+// An insertion sort: stable as the order needs, nearly sorted already, and it allocates nothing.
 void BulletScene::SortByDepth() {
-  std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+  for (std::size_t i = 1; i < byDepth_.size(); ++i)
+    for (std::size_t j = i; j > 0 && byDepth_[j]->depth < byDepth_[j - 1]->depth; --j) std::swap(byDepth_[j], byDepth_[j - 1]);
   for (std::size_t i = 0; i < byDepth_.size(); ++i) byDepth_[i]->depthRank = i;
   depthOrderDirty_ = false;
 }

@@ -68,7 +68,6 @@ void ContactDispatcher::Forget(const btCollisionObject* o, btPersistentManifold*
   if (at == list.rend()) return;
   *at = list.back();
   list.pop_back();
-  if (list.empty()) manifolds_.erase(it);
 }
 
 const std::vector<btPersistentManifold*>& ContactDispatcher::ManifoldsOf(const btCollisionObject* o) const {

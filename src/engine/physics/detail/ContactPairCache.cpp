@@ -37,7 +37,6 @@ void ContactPairCache::Forget(btBroadphaseProxy* of, btBroadphaseProxy* partner)
   if (at == list.end()) return;
   *at = list.back();
   list.pop_back();
-  if (list.empty()) partners_.erase(it);
 }
 
 // The pairs live in one array, so their addresses give their order in it.
