@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+
+#include "engine/physics/detail/ListsByKey.h"
 
 namespace Engine {
 
@@ -37,9 +38,9 @@ class ContactDispatcher final : public btCollisionDispatcher {
   const std::vector<btPersistentManifold*>& ManifoldsOf(const btCollisionObject* o) const;
   /// `o` has entered the world: its list is made now, with room for a few manifolds, rather
   /// than when it first touches something in the middle of a level.
-  void ObjectEntered(const btCollisionObject* o) { manifolds_[o].reserve(kListRoom); }
+  void ObjectEntered(const btCollisionObject* o) { manifolds_.Add(o); }
   /// `o` has left the world (all its manifolds released): its list goes.
-  void ObjectLeft(const btCollisionObject* o) { manifolds_.erase(o); }
+  void ObjectLeft(const btCollisionObject* o) { manifolds_.Remove(o); }
   /// Pairs touched since the caller last cleared the list (repeats possible; the objects may be
   /// gone, so compare the pointers, never follow them).
   std::vector<ObjectPair>& ChangedPairs() { return changed_; }
@@ -51,9 +52,7 @@ class ContactDispatcher final : public btCollisionDispatcher {
  private:
   void Forget(const btCollisionObject* o, btPersistentManifold* manifold);
 
-  static constexpr std::size_t kListRoom = 8;  // a coin on the floor beside its neighbours and the stick
-
-  std::unordered_map<const btCollisionObject*, std::vector<btPersistentManifold*>> manifolds_;
+  ListsByKey<const btCollisionObject*, btPersistentManifold*> manifolds_;
   std::vector<ObjectPair> changed_;
   bool dispatching_ = false;  // inside the narrowphase
 };

@@ -1,8 +1,9 @@
 #pragma once
-#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include "engine/physics/detail/ListsByKey.h"
 
 class btCollisionObject;
 
@@ -22,16 +23,14 @@ class ContactPairCache final : public btHashedOverlappingPairCache {
   /// array (the order its own walk visits them in), into `out` (emptied first).
   void PairsAround(const std::vector<btCollisionObject*>& objects, std::vector<btBroadphasePair*>& out);
   /// `proxy` was made: its list is made now, with room for a few partners (see ContactDispatcher).
-  void ProxyCame(const btBroadphaseProxy* proxy) { partners_[proxy].reserve(kListRoom); }
+  void ProxyCame(const btBroadphaseProxy* proxy) { partners_.Add(proxy); }
   /// `proxy` was destroyed (its pairs removed first): its list goes.
-  void ProxyGone(const btBroadphaseProxy* proxy) { partners_.erase(proxy); }
+  void ProxyGone(const btBroadphaseProxy* proxy) { partners_.Remove(proxy); }
 
  private:
   void Forget(btBroadphaseProxy* of, btBroadphaseProxy* partner);
 
-  static constexpr std::size_t kListRoom = 8;
-
-  std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+  ListsByKey<const btBroadphaseProxy*, btBroadphaseProxy*> partners_;
 };
 
 }  // namespace Engine
