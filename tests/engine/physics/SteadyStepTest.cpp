@@ -1,6 +1,7 @@
-// A level's steady stretch: the same bodies meet and part again and again, and the character's
-// body switches between kinematic and simulated. Once one round has been played, the next makes
-// no heap allocation: every list the physics world keeps between steps reuses its storage.
+// A level's steady stretch: the same bodies meet and part again and again, the character's body
+// switches between kinematic and simulated, and a pickup is switched off and shown again. Once
+// one round has been played, the next makes no heap allocation: every list the physics world
+// keeps between steps, and the state of a collider that comes back, reuses its storage.
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
@@ -23,8 +24,10 @@ struct Touches : Component, PhysicsListener {
 
 class SteadyStepTest : public PhysicsTestContext {
  protected:
-  // Posts along the track, a coin gate between them, loose boxes resting on the floor.
+  // Posts along the track, a coin gate between them, loose boxes resting on the floor, and a
+  // pickup beside the track.
   void BuildTrack() {
+    pickup = &CreateTrigger("Pickup", {-2.0f, 1.0f, 4.0f}, {0.5f, 0.5f, 0.5f}).gameObject();
     CreateFloor();
     for (int i = 0; i < 4; ++i) CreateBox("Post" + std::to_string(i), {1.0f, 0.5f, 2.0f + 3.0f * i}, Vector3::one);
     for (int i = 0; i < 4; ++i) CreateTrigger("Gate" + std::to_string(i), {0.0f, 1.0f, 3.5f + 3.0f * i}, {3.0f, 2.0f, 0.2f});
@@ -38,12 +41,16 @@ class SteadyStepTest : public PhysicsTestContext {
   void RunRound(Character& c) {
     for (int step = 0; step < 100; ++step) {
       const float along = step < 50 ? 0.3f * step : 0.3f * (100 - step);
+      if (step == 20) pickup->SetActive(false);  // taken
+      if (step == 70) pickup->SetActive(true);   // shown again
       if (step == 50) c.body.SetKinematic(true);
       if (step == 99) c.body.SetKinematic(false);
       c.root.transform().SetPosition({0.6f, 1.0f, along});
       Simulate(0.02f);
     }
   }
+
+  GameObject* pickup = nullptr;
 };
 
 TEST_F(SteadyStepTest, ARoundLikeTheOneBeforeAllocatesNothing) {

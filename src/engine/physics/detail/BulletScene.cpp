@@ -778,8 +778,11 @@ void BulletScene::RebuildDirtyShapes() {
 
 // In the order the components came, whatever was re-attached since (a collider made a
 // trigger after it was added, say): the same scene code builds the same Bullet world.
+// The list comes nearly sorted (components register in order), so an insertion sort is quick,
+// stable as the order needs, and allocates nothing (a pickup shown again mid-level).
 void BulletScene::AddPending() {
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+  for (std::size_t i = 1; i < pending_.size(); ++i)
+    for (std::size_t j = i; j > 0 && pending_[j].order < pending_[j - 1].order; --j) std::swap(pending_[j], pending_[j - 1]);
   for (const Pending& p : pending_) {
     if (p.body) AddToWorld(*p.body);
     else if (p.collider) AddToWorld(*p.collider);
