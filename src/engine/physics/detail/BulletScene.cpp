@@ -703,6 +703,17 @@ void BulletScene::Flush(bool beforeStep) {
 }
 
 namespace {
+// A stable sort that allocates nothing for the few items a level's steady frames bring (a
+// pickup shown again, a body re-parented): an insertion sort up to kFew, std::stable_sort
+// (which takes a buffer) for a scene being built.
+template <typename T, typename Less>
+void StableSort(std::vector<T>& list, Less less) {
+  constexpr std::size_t kFew = 32;
+  if (list.size() > kFew) return std::stable_sort(list.begin(), list.end(), less);
+  for (std::size_t i = 1; i < list.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+}
+
 template <typename State>
 void SortByOrder(std::vector<State*>& list) {
   std::sort(list.begin(), list.end(), [](const State* a, const State* b) { return a->order < b->order; });
@@ -778,11 +789,8 @@ void BulletScene::RebuildDirtyShapes() {
 
 // In the order the components came, whatever was re-attached since (a collider made a
 // trigger after it was added, say): the same scene code builds the same Bullet world.
-// The list comes nearly sorted (components register in order), so an insertion sort is quick,
-// stable as the order needs, and allocates nothing (a pickup shown again mid-level).
 void BulletScene::AddPending() {
-  for (std::size_t i = 1; i < pending_.size(); ++i)
-    for (std::size_t j = i; j > 0 && pending_[j].order < pending_[j - 1].order; --j) std::swap(pending_[j], pending_[j - 1]);
+  StableSort(pending_, [](const Pending& a, const Pending& b) { return a.order < b.order; });
   for (const Pending& p : pending_) {
     if (p.body) AddToWorld(*p.body);
     else if (p.collider) AddToWorld(*p.collider);
@@ -813,10 +821,8 @@ void BulletScene::Simulate(float dt) {
   poolPeak_.algorithms = std::max(poolPeak_.algorithms, configuration_->getCollisionAlgorithmPool()->getUsedCount());
 }
 
-// An insertion sort: stable as the order needs, nearly sorted already, and it allocates nothing.
 void BulletScene::SortByDepth() {
-  for (std::size_t i = 1; i < byDepth_.size(); ++i)
-    for (std::size_t j = i; j > 0 && byDepth_[j]->depth < byDepth_[j - 1]->depth; --j) std::swap(byDepth_[j], byDepth_[j - 1]);
+  StableSort(byDepth_, [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
   for (std::size_t i = 0; i < byDepth_.size(); ++i) byDepth_[i]->depthRank = i;
   depthOrderDirty_ = false;
 }
