@@ -52,7 +52,7 @@ class ListsByKey {
   }
 
  private:
-  static constexpr std::size_t kRoom = 8;    // a coin on the floor beside its neighbours and the stick
+  static constexpr std::size_t kRoom = 16;   // a coin on the floor beside its neighbours and the stick, twice over
   static constexpr std::size_t kSpare = 16;  // bodies leaving the world and coming back in one step
 
   std::unordered_map<Key, List> lists_;
