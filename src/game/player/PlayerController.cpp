@@ -188,10 +188,9 @@ void PlayerController::OnGroundValueChanged(bool flag) {
 void PlayerController::CheckFallDeath() {
   Views::PlayerView& view = *playerView;
   const float length = view.StickScale().x;
-  const std::vector<Engine::Collider*> touching =
-      Engine::Physics::OverlapBox(view.StickPos(), Engine::Vector3(length / 2.0f, 5.0f, 0.5f));
+  Engine::Physics::OverlapBox(view.StickPos(), Engine::Vector3(length / 2.0f, 5.0f, 0.5f), underStick_);
   int rails = 0;
-  for (const Engine::Collider* collider : touching)
+  for (const Engine::Collider* collider : underStick_)
     if (collider->CompareTag(RAIL_TAG)) ++rails;
   if (rails <= 1) FallingDeath();
 }
