@@ -258,6 +258,13 @@ void Animator::WritePose() {
   if (s.binding) s.binding->Apply(transform(), ClipTime());
 }
 
+// Room for a clip's events and the receivers beside it from the start: none are allocated
+// mid-level, the first pass of a clip included.
+Animator::Animator() {
+  dueSpare_.reserve(8);
+  receiversSpare_.reserve(4);
+}
+
 void Animator::SendEvents(double from, double to, bool includeFrom) {
   const AnimationClipDef* clip = currentClip();
   if (!clip || clip->events.empty()) return;

@@ -36,7 +36,7 @@ enum class AnimatorUpdateMode {
 /// Bad data never crashes it: unknown states, clips and parameters are logged once and ignored.
 class Animator final : public Component {
  public:
-  Animator() = default;
+  Animator();
 
   /// Uses `controller` (null: none): parameters take their defaults and the default state starts
   /// at time 0. Its pose is written on the next step.

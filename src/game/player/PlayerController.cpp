@@ -38,6 +38,7 @@ PlayerController::PlayerController(std::shared_ptr<Behaviours::PlayerBehaviourFa
       alive_(std::make_shared<PlayerController*>(this)) {
   OnFail.Join([] {});
   OnComplete.Join([] {});
+  underStick_.reserve(16);  // the fall check then allocates nothing mid-level
 }
 
 // A controller dropped with its character still standing must not be called back by it.
