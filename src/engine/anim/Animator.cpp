@@ -258,31 +258,48 @@ void Animator::WritePose() {
   if (s.binding) s.binding->Apply(transform(), ClipTime());
 }
 
+// Room for a clip's events and the receivers beside it from the start: none are allocated
+// mid-level, the first pass of a clip included.
+Animator::Animator() {
+  dueSpare_.reserve(8);
+  receiversSpare_.reserve(4);
+}
+
 void Animator::SendEvents(double from, double to, bool includeFrom) {
   const AnimationClipDef* clip = currentClip();
   if (!clip || clip->events.empty()) return;
-  std::vector<std::pair<double, const AnimationEventDef*>> due;
+  // The list is taken out while its events are sent: a receiver may make this animator send
+  // events again, and that inner call then starts a list of its own.
+  std::vector<DueEvent> due = std::move(dueSpare_);
+  due.clear();
   for (const AnimationEventDef& e : clip->events) {
     double at = EventCrossing(static_cast<double>(e.normalizedTime) * clip->length, clip->length, clip->loop, from, to,
                               includeFrom);
-    if (at >= 0.0) due.emplace_back(at, &e);
+    if (at >= 0.0) due.push_back({at, &e});
   }
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Few events per clip: an insertion sort keeps equal times in clip order, as a stable sort would.
+  for (std::size_t i = 1; i < due.size(); ++i)
+    for (std::size_t j = i; j > 0 && due[j].at < due[j - 1].at; --j) std::swap(due[j], due[j - 1]);
   unsigned generation = generation_;
-  for (const auto& [at, event] : due) {
+  for (const DueEvent& d : due) {
     // A receiver may have switched the state, the controller or this animator off.
-    if (generation_ != generation || !isActiveAndEnabled()) return;
-    SendEvent(*clip, event->function);
+    if (generation_ != generation || !isActiveAndEnabled()) break;
+    SendEvent(*clip, d.event->function);
   }
+  if (due.capacity() > dueSpare_.capacity()) dueSpare_ = std::move(due);
 }
 
 void Animator::SendEvent(const AnimationClipDef& clip, const std::string& function) {
   bool handled = false;
-  for (IAnimationEventReceiver* receiver : gameObject().GetComponents<IAnimationEventReceiver>()) {
+  std::vector<IAnimationEventReceiver*> receivers = std::move(receiversSpare_);  // as the due list above
+  receivers.clear();
+  gameObject().GetComponents<IAnimationEventReceiver>(receivers);
+  for (IAnimationEventReceiver* receiver : receivers) {
     auto* component = dynamic_cast<Component*>(receiver);
     if (component && !component->enabled()) continue;
     handled = receiver->OnAnimationEvent(function) || handled;
   }
+  if (receivers.capacity() > receiversSpare_.capacity()) receiversSpare_ = std::move(receivers);
   if (!handled)
     WarnOnce("event:" + function, "animation event \"" + function + "\" of clip \"" + clip.name +
                                       "\" has no receiver on \"" + name() + "\"");

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class IAnimationEventReceiver;
+
 enum class AnimatorUpdateMode {
   Normal,        // game time: follows the time scale
   UnscaledTime,  // frame time regardless of the time scale (menus shown while the game is paused)
@@ -34,7 +36,7 @@ enum class AnimatorUpdateMode {
 /// Bad data never crashes it: unknown states, clips and parameters are logged once and ignored.
 class Animator final : public Component {
  public:
-  Animator() = default;
+  Animator();
 
   /// Uses `controller` (null: none): parameters take their defaults and the default state starts
   /// at time 0. Its pose is written on the next step.
@@ -101,6 +103,10 @@ class Animator final : public Component {
     std::vector<Condition> conditions;
     bool canTransitionToSelf;
   };
+  struct DueEvent {
+    double at;  // seconds into the state
+    const AnimationEventDef* event;
+  };
   struct State {
     const AnimatorStateDef* def;
     const AnimationClipDef* clip;
@@ -135,6 +141,9 @@ class Animator final : public Component {
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   bool registered_ = false;
   std::set<std::string> warned_;
+  // Storage for the events of one advance and the receivers of one event, kept between frames.
+  std::vector<DueEvent> dueSpare_;
+  std::vector<IAnimationEventReceiver*> receiversSpare_;
 };
 
 }  // namespace Engine

@@ -21,6 +21,11 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   return World().OverlapBox(center, halfExtents, orientation, mask, triggers);
 }
 
+int Physics::OverlapBox(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results, Quaternion orientation,
+                        LayerMask mask, QueryTriggerInteraction triggers) {
+  return World().OverlapBox(center, halfExtents, results, orientation, mask, triggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                               QueryTriggerInteraction triggers) {
   return World().OverlapSphere(center, radius, mask, triggers);

@@ -19,6 +19,9 @@ class Physics {
                                            Quaternion orientation = Quaternion::identity,
                                            LayerMask mask = LayerMask(),
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static int OverlapBox(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                        Quaternion orientation = Quaternion::identity, LayerMask mask = LayerMask(),
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),

@@ -88,27 +88,36 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 LayerMask mask, QueryTriggerInteraction triggers) {
-  return Overlap(BoxDims(halfExtents), center, orientation.normalized(), mask, triggers);
+  std::vector<Collider*> out;
+  OverlapBox(center, halfExtents, out, orientation, mask, triggers);
+  return out;
+}
+
+int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                             Quaternion orientation, LayerMask mask, QueryTriggerInteraction triggers) {
+  Overlap(BoxDims(halfExtents), center, orientation.normalized(), mask, triggers, results);
+  return static_cast<int>(results.size());
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
-  return Overlap(SphereDims(radius), center, Quaternion::identity, mask, triggers);
+  std::vector<Collider*> out;
+  Overlap(SphereDims(radius), center, Quaternion::identity, mask, triggers, out);
+  return out;
 }
 
 bool PhysicsWorld::CheckSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
   return OverlapsAny(SphereDims(radius), center, Quaternion::identity, mask, triggers);
 }
 
-// The probe's shape and hit list are the world's own, so only the returned list is new.
-std::vector<Collider*> PhysicsWorld::Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation,
-                                             LayerMask mask, QueryTriggerInteraction triggers) {
+// The probe's shape and hit list are the world's own, so only the caller's list may grow.
+void PhysicsWorld::Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
+                           QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
   OverlapsAny(dims, center, orientation, mask, triggers);
   const std::vector<ColliderState*>& found = probe_->Found();
-  std::vector<Collider*> out;
+  out.clear();
   out.reserve(found.size());
   for (const ColliderState* c : found) out.push_back(c->collider);
-  return out;
 }
 
 bool PhysicsWorld::OverlapsAny(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,

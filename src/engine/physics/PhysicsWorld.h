@@ -69,6 +69,11 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity,
                                     LayerMask mask = LayerMask(),
                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// The same, into `results` (emptied first): a query made again and again allocates nothing
+  /// once the list has room. Returns how many were found.
+  int OverlapBox(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                 Quaternion orientation = Quaternion::identity, LayerMask mask = LayerMask(),
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Every collider that overlaps (or touches) the sphere, each once.
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask(),
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -81,8 +86,8 @@ class PhysicsWorld {
   friend class Rigidbody;
   BulletScene& scene() { return *scene_; }
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
-  std::vector<Collider*> Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
-                                 QueryTriggerInteraction triggers);
+  void Overlap(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
+               QueryTriggerInteraction triggers, std::vector<Collider*>& out);
   bool OverlapsAny(const ShapeDims& dims, Vector3 center, Quaternion orientation, LayerMask mask,
                    QueryTriggerInteraction triggers);
 

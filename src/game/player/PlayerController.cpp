@@ -38,6 +38,7 @@ PlayerController::PlayerController(std::shared_ptr<Behaviours::PlayerBehaviourFa
       alive_(std::make_shared<PlayerController*>(this)) {
   OnFail.Join([] {});
   OnComplete.Join([] {});
+  underStick_.reserve(16);  // the fall check then allocates nothing mid-level
 }
 
 // A controller dropped with its character still standing must not be called back by it.
@@ -188,10 +189,9 @@ void PlayerController::OnGroundValueChanged(bool flag) {
 void PlayerController::CheckFallDeath() {
   Views::PlayerView& view = *playerView;
   const float length = view.StickScale().x;
-  const std::vector<Engine::Collider*> touching =
-      Engine::Physics::OverlapBox(view.StickPos(), Engine::Vector3(length / 2.0f, 5.0f, 0.5f));
+  Engine::Physics::OverlapBox(view.StickPos(), Engine::Vector3(length / 2.0f, 5.0f, 0.5f), underStick_);
   int rails = 0;
-  for (const Engine::Collider* collider : touching)
+  for (const Engine::Collider* collider : underStick_)
     if (collider->CompareTag(RAIL_TAG)) ++rails;
   if (rails <= 1) FallingDeath();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/Deps.h"
@@ -132,6 +133,7 @@ class PlayerController final : public Engine::Di::ITickable,
   bool fellPastLimit_ = false;
   // Delayed calls hold a weak copy: they run only while this controller lives.
   std::shared_ptr<PlayerController*> alive_;
+  std::vector<Engine::Collider*> underStick_;  // the fall check's finds, kept from one check to the next
 };
 
 }  // namespace Game::Player::Controllers

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/IAnimationEventReceiver.h"
@@ -294,6 +295,39 @@ TEST_F(AnimatorTest, AnEventCallsItsOperationOncePerPassAndNeverTwiceInAFrame) {
     Destroy(&animator);
     Frames(1, 0.0);
   }
+}
+
+// Writes down the events it hears, in order, into storage it has from the start.
+struct EventOrder : Component, IAnimationEventReceiver {
+  std::vector<const std::string*> heard;
+  EventOrder() { heard.reserve(64); }
+  bool OnAnimationEvent(const std::string& name) override {
+    heard.push_back(&name);
+    return true;
+  }
+};
+
+TEST_F(AnimatorTest, EventsCrossedInOneFrameArriveInTimeOrderAndEqualTimesInClipOrder) {
+  EventOrder& order = hero.AddComponent<EventOrder>();
+  UseClip(Clip("Run", false, {}, {{0.75f, "C"}, {0.25f, "A"}, {0.5f, "B1"}, {0.5f, "B2"}}));
+  Frames(1, 0.9);
+  std::vector<std::string> names;
+  for (const std::string* name : order.heard) names.push_back(*name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B1", "B2", "C"}));
+}
+
+TEST_F(AnimatorTest, ALoopedClipSendsItsEventsWithoutAllocatingAfterItsFirstPass) {
+  EventOrder& order = hero.AddComponent<EventOrder>();
+  UseClip(Clip("Run", true, {}, {{0.25f, "Footstep"}, {0.75f, "Footstep"}}));
+  Frames(4);  // the first pass: the animator's lists reach their size
+  std::size_t allocations = 0;
+  {
+    AllocationCount count;
+    Frames(8);  // two more passes
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(order.heard.size(), 6u);
 }
 
 TEST_F(AnimatorTest, AnEventNobodyHandlesIsReportedOnce) {

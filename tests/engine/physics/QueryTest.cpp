@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "PhysicsTestContext.h"
 #include "engine/physics/Physics.h"
 
@@ -125,6 +126,36 @@ TEST_F(QueryTest, AnOverlapBoxFindsExactlyTheCollidersInsideIt) {
   EXPECT_EQ(Names(world.OverlapBox(Vector3::zero, {0.3f, 0.3f, 2.5f}, turned, LayerMask(),
                                    QueryTriggerInteraction::Ignore)),
             (std::set<std::string>{"Inside", "OnTheDiagonal"}));
+}
+
+TEST_F(QueryTest, AnOverlapBoxIntoAKeptListFindsWhatTheReturnedListHoldsAndAllocatesNothing) {
+  CreateBox("Inside", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
+  CreateBox("Outside", {1.3f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
+  CreateTrigger("Zone", {0.0f, 0.0f, -0.8f}, {0.5f, 0.5f, 0.5f});
+  const Vector3 half{1.0f, 1.0f, 1.0f};
+  std::vector<Collider*> kept;
+  kept.reserve(8);
+  Physics::OverlapBox(Vector3::zero, half, kept);  // the first query adds the boxes to the world
+  kept.assign(5, nullptr);                         // what a check before left: emptied first
+  struct Case {
+    QueryTriggerInteraction triggers;
+    std::set<std::string> found;
+  };
+  const Case cases[] = {{QueryTriggerInteraction::Collide, {"Inside", "Zone"}},
+                        {QueryTriggerInteraction::Ignore, {"Inside"}}};
+  for (const Case& k : cases) {
+    std::size_t allocations = 0;
+    int count = 0;
+    {
+      AllocationCount counting;
+      count = Physics::OverlapBox(Vector3::zero, half, kept, Quaternion::identity, LayerMask(), k.triggers);
+      allocations = counting.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(count, static_cast<int>(kept.size()));
+    EXPECT_EQ(Names(kept), k.found);
+    EXPECT_EQ(Names(world.OverlapBox(Vector3::zero, half, Quaternion::identity, LayerMask(), k.triggers)), k.found);
+  }
 }
 
 TEST_F(QueryTest, AnOverlapSphereIsRoundNotBoxed) {

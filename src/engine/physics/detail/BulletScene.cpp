@@ -114,8 +114,12 @@ BulletScene::~BulletScene() {
 // ---- what changed --------------------------------------------------------------------------
 
 void BulletScene::Watch(Transform& t, BodyState* body, ColliderState* collider) {
-  auto [it, added] = watched_.try_emplace(&t);
-  if (added) t.Watch(this);
+  auto [it, added] = spareWatched_.Emplace(watched_, &t);
+  if (added) {
+    it->second.bodies.clear();
+    it->second.colliders.clear();
+    t.Watch(this);
+  }
   if (body) it->second.bodies.push_back(body);
   if (collider) it->second.colliders.push_back(collider);
 }
@@ -128,12 +132,12 @@ void BulletScene::Unwatch(Transform* t, BodyState* body, ColliderState* collider
   if (collider) EraseOne(it->second.colliders, collider);
   if (!it->second.bodies.empty() || !it->second.colliders.empty()) return;
   t->Watch(nullptr);
-  watched_.erase(it);
+  spareWatched_.Erase(watched_, it);
 }
 
 void BulletScene::OnTransformChanged(Transform& transform) { moved_.push_back(&transform); }
 
-void BulletScene::OnTransformDestroyed(Transform& transform) { watched_.erase(&transform); }
+void BulletScene::OnTransformDestroyed(Transform& transform) { spareWatched_.Erase(watched_, &transform); }
 
 void BulletScene::QueueSync(BodyState& b) {
   if (b.syncQueued) return;
@@ -168,8 +172,16 @@ void BulletScene::GatherMoved() {
 
 // ---- colliders -----------------------------------------------------------------------------
 
+// A collider switched off and on again (a pickup shown anew) takes the state another one left.
 void BulletScene::AddCollider(Collider& collider) {
-  auto owned = std::make_unique<ColliderState>();
+  std::unique_ptr<ColliderState> owned;
+  if (spareColliders_.empty()) {
+    owned = std::make_unique<ColliderState>();
+  } else {
+    owned = std::move(spareColliders_.back());
+    spareColliders_.pop_back();
+    *owned = ColliderState();
+  }
   ColliderState& c = *owned;
   c.collider = &collider;
   c.transform = &collider.transform();
@@ -177,7 +189,7 @@ void BulletScene::AddCollider(Collider& collider) {
   c.order = ++nextOrder_;
   c.version = c.transform->version();
   colliders_.push_back(std::move(owned));
-  byId_[c.id] = &c;
+  spareIds_.Emplace(byId_, c.id).first->second = &c;
   collider.state_ = &c;
   Watch(*c.transform, nullptr, &c);
   Attach(c, FindOwner(collider));
@@ -189,9 +201,14 @@ void BulletScene::RemoveCollider(Collider& collider) {
   Detach(*c);
   Unwatch(c->transform, nullptr, c);
   if (c->syncQueued) EraseOne(colliderQueue_, c);
-  byId_.erase(c->id);
+  spareIds_.Erase(byId_, c->id);
   collider.state_ = nullptr;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [c](const auto& p) { return p.get() == c; });
+  if (spareColliders_.size() < kSpareColliders) {
+    (*it)->object.reset();  // its Bullet parts go now, in the order they went with the state
+    (*it)->shape.reset();
+    spareColliders_.push_back(std::move(*it));
+  }
   colliders_.erase(it);
 }
 
@@ -686,6 +703,17 @@ void BulletScene::Flush(bool beforeStep) {
 }
 
 namespace {
+// A stable sort that allocates nothing for the few items a level's steady frames bring (a
+// pickup shown again, a body re-parented): an insertion sort up to kFew, std::stable_sort
+// (which takes a buffer) for a scene being built.
+template <typename T, typename Less>
+void StableSort(std::vector<T>& list, Less less) {
+  constexpr std::size_t kFew = 32;
+  if (list.size() > kFew) return std::stable_sort(list.begin(), list.end(), less);
+  for (std::size_t i = 1; i < list.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+}
+
 template <typename State>
 void SortByOrder(std::vector<State*>& list) {
   std::sort(list.begin(), list.end(), [](const State* a, const State* b) { return a->order < b->order; });
@@ -762,7 +790,7 @@ void BulletScene::RebuildDirtyShapes() {
 // In the order the components came, whatever was re-attached since (a collider made a
 // trigger after it was added, say): the same scene code builds the same Bullet world.
 void BulletScene::AddPending() {
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+  StableSort(pending_, [](const Pending& a, const Pending& b) { return a.order < b.order; });
   for (const Pending& p : pending_) {
     if (p.body) AddToWorld(*p.body);
     else if (p.collider) AddToWorld(*p.collider);
@@ -794,7 +822,7 @@ void BulletScene::Simulate(float dt) {
 }
 
 void BulletScene::SortByDepth() {
-  std::stable_sort(byDepth_.begin(), byDepth_.end(), [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+  StableSort(byDepth_, [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
   for (std::size_t i = 0; i < byDepth_.size(); ++i) byDepth_[i]->depthRank = i;
   depthOrderDirty_ = false;
 }

@@ -21,6 +21,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/PairFilter.h"
 #include "engine/physics/detail/QueryCallbacks.h"
+#include "engine/physics/detail/SpareNodes.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Transform.h"
 
@@ -140,6 +141,8 @@ class BulletScene final : public TransformObserver {
   void RecordVersions(BodyState& b);
   btVector3 LinearFactor(const BodyState& b) const;
 
+  static constexpr std::size_t kSpareColliders = 16;  // switched off and on within a frame or two
+
   // Bullet's world, in construction order (the filter outlives the world that points to it).
   PairFilter filter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -157,6 +160,7 @@ class BulletScene final : public TransformObserver {
   std::vector<BodyState*> byDepth_;                        // write-back order
   std::vector<BodyState*> withTriggers_;                   // bodies with triggers, registration order
   std::unordered_map<Transform*, Watched> watched_;
+  SpareNodes<std::unordered_map<Transform*, Watched>> spareWatched_{kSpareColliders};
   std::vector<Transform*> moved_;               // watched Transforms that told of a change (may be gone)
   std::vector<BodyState*> bodyQueue_;           // to look at in the next sync
   std::vector<ColliderState*> colliderQueue_;   // to look at in the next sync
@@ -166,6 +170,8 @@ class BulletScene final : public TransformObserver {
   std::uint64_t writeStamp_ = 0;
   int nested_ = 0;  // bodies below another body
   std::unordered_map<std::uint32_t, ColliderState*> byId_;
+  SpareNodes<std::unordered_map<std::uint32_t, ColliderState*>> spareIds_{kSpareColliders};
+  std::vector<std::unique_ptr<ColliderState>> spareColliders_;  // states of colliders that went
   std::vector<Pending> pending_;
   std::uint32_t nextId_ = 0;
   std::uint64_t nextOrder_ = 0;

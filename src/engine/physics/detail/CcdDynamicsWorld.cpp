@@ -53,7 +53,14 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
 CcdDynamicsWorld::CcdDynamicsWorld(ContactDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                                    ContactPairCache* pairs, btConstraintSolver* solver,
                                    btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), dispatcher_(*dispatcher), pairs_(*pairs) {}
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), dispatcher_(*dispatcher), pairs_(*pairs) {
+  constexpr std::size_t kRoom = 128;  // what a busy level has awake and paired at once: no growth mid-level
+  awake_.reserve(kRoom);
+  stepped_.reserve(kRoom);
+  ordered_.reserve(kRoom);
+  bodies_.reserve(kRoom);
+  livePairs_.reserve(kRoom);
+}
 
 // ---- the awake objects ---------------------------------------------------------------------
 
@@ -114,6 +121,8 @@ std::vector<btRigidBody*>& CcdDynamicsWorld::AwakeBodiesInOrder() {
 // Static and kinematic objects are never in an island: Bullet's island pass marks them so.
 void CcdDynamicsWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
   btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+  dispatcher_.ObjectEntered(o);
+  if (o->getBroadphaseHandle()) pairs_.ProxyCame(o->getBroadphaseHandle());
   slots_.emplace_back();
   if (o->isStaticOrKinematicObject()) o->setIslandTag(-1);
   Woke(*o);
@@ -138,7 +147,9 @@ void CcdDynamicsWorld::removeCollisionObject(btCollisionObject* o) {
   if (btRigidBody* body = btRigidBody::upcast(o)) return removeRigidBody(body);
   Unlist(*o);
   const int at = o->getWorldArrayIndex();
+  const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
   btCollisionWorld::removeCollisionObject(o);
+  ForgetLists(o, proxy);
   if (at < 0) return;
   slots_[static_cast<std::size_t>(at)] = slots_.back();
   slots_.pop_back();
@@ -148,12 +159,19 @@ void CcdDynamicsWorld::removeRigidBody(btRigidBody* body) {
   Unlist(*body);
   const int at = body->getWorldArrayIndex();
   const int nonStaticAt = at >= 0 ? slots_[static_cast<std::size_t>(at)].nonStaticAt : -1;
+  const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
   btDiscreteDynamicsWorld::removeRigidBody(body);
+  ForgetLists(body, proxy);
   if (at < 0) return;
   slots_[static_cast<std::size_t>(at)] = slots_.back();
   slots_.pop_back();
   if (nonStaticAt >= 0 && nonStaticAt < m_nonStaticRigidBodies.size())
     SlotOf(*m_nonStaticRigidBodies[nonStaticAt]).nonStaticAt = nonStaticAt;
+}
+
+void CcdDynamicsWorld::ForgetLists(const btCollisionObject* o, const btBroadphaseProxy* proxy) {
+  dispatcher_.ObjectLeft(o);
+  if (proxy) pairs_.ProxyGone(proxy);
 }
 
 // ---- the step, over what is awake ----------------------------------------------------------

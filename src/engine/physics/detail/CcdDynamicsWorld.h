@@ -71,6 +71,8 @@ class CcdDynamicsWorld final : public btDiscreteDynamicsWorld {
 
   Slot& SlotOf(const btCollisionObject& o) { return slots_[static_cast<std::size_t>(o.getWorldArrayIndex())]; }
   void Unlist(btCollisionObject& o);
+  /// `o` and its proxy left the world: the dispatcher's and pair cache's lists of them go.
+  void ForgetLists(const btCollisionObject* o, const btBroadphaseProxy* proxy);
   void DropSleepers();
   void CheckAwakeListed();
   /// The awake simulated bodies, in Bullet's body order (which sweeps and new manifolds follow).

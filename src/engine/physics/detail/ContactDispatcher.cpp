@@ -50,8 +50,8 @@ btPersistentManifold* ContactDispatcher::getNewManifold(const btCollisionObject*
 void ContactDispatcher::releaseManifold(btPersistentManifold* manifold) {
   const btCollisionObject* a = manifold->getBody0();
   const btCollisionObject* b = manifold->getBody1();
-  auto it = manifolds_.find(a);
-  if (it != manifolds_.end() && std::find(it->second.rbegin(), it->second.rend(), manifold) != it->second.rend()) {
+  const std::vector<btPersistentManifold*>* list = manifolds_.Find(a);
+  if (list && std::find(list->rbegin(), list->rend(), manifold) != list->rend()) {
     Forget(a, manifold);
     Forget(b, manifold);
     changed_.push_back(PairOf(a, b));
@@ -61,19 +61,18 @@ void ContactDispatcher::releaseManifold(btPersistentManifold* manifold) {
 
 // Newer manifolds sit at the back, and they are the ones that come and go.
 void ContactDispatcher::Forget(const btCollisionObject* o, btPersistentManifold* manifold) {
-  auto it = manifolds_.find(o);
-  if (it == manifolds_.end()) return;
-  std::vector<btPersistentManifold*>& list = it->second;
+  std::vector<btPersistentManifold*>* found = manifolds_.Find(o);
+  if (!found) return;
+  std::vector<btPersistentManifold*>& list = *found;
   auto at = std::find(list.rbegin(), list.rend(), manifold);
   if (at == list.rend()) return;
   *at = list.back();
   list.pop_back();
-  if (list.empty()) manifolds_.erase(it);
 }
 
 const std::vector<btPersistentManifold*>& ContactDispatcher::ManifoldsOf(const btCollisionObject* o) const {
-  auto it = manifolds_.find(o);
-  return it == manifolds_.end() ? kNone : it->second;
+  const std::vector<btPersistentManifold*>* list = manifolds_.Find(o);
+  return list ? *list : kNone;
 }
 
 }  // namespace Engine

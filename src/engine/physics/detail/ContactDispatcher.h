@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+
+#include "engine/physics/detail/ListsByKey.h"
 
 namespace Engine {
 
@@ -15,6 +16,8 @@ namespace Engine {
 /// manifold of a scene full of resting coins.
 ///
 /// Manifolds of objects outside the world (a query's probe) are neither kept nor written down.
+/// An object's list stays, empty or not, until the object leaves the world (ObjectLeft): pairs
+/// that part and meet again step after step then reuse its storage.
 class ContactDispatcher final : public btCollisionDispatcher {
  public:
   /// Two objects in the order of their addresses: a key, never an order to report in.
@@ -33,6 +36,11 @@ class ContactDispatcher final : public btCollisionDispatcher {
 
   /// The manifolds `o` is in, in no particular order (none for an object out of the world).
   const std::vector<btPersistentManifold*>& ManifoldsOf(const btCollisionObject* o) const;
+  /// `o` has entered the world: its list is made now, with room for a few manifolds, rather
+  /// than when it first touches something in the middle of a level.
+  void ObjectEntered(const btCollisionObject* o) { manifolds_.Add(o); }
+  /// `o` has left the world (all its manifolds released): its list goes.
+  void ObjectLeft(const btCollisionObject* o) { manifolds_.Remove(o); }
   /// Pairs touched since the caller last cleared the list (repeats possible; the objects may be
   /// gone, so compare the pointers, never follow them).
   std::vector<ObjectPair>& ChangedPairs() { return changed_; }
@@ -44,7 +52,7 @@ class ContactDispatcher final : public btCollisionDispatcher {
  private:
   void Forget(const btCollisionObject* o, btPersistentManifold* manifold);
 
-  std::unordered_map<const btCollisionObject*, std::vector<btPersistentManifold*>> manifolds_;
+  ListsByKey<const btCollisionObject*, btPersistentManifold*> manifolds_;
   std::vector<ObjectPair> changed_;
   bool dispatching_ = false;  // inside the narrowphase
 };

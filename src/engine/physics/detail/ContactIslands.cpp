@@ -46,6 +46,22 @@ void Unite(std::vector<int>& parent, int p, int q) {
 
 }  // namespace
 
+ContactIslands::ContactIslands() {
+  constexpr std::size_t kRoom = 128;  // bodies and manifolds: the busiest level has 75 manifolds at its peak
+  kinematic_.reserve(kRoom);
+  roots_.reserve(kRoom);
+  members_.reserve(kRoom);
+  islands_.reserve(kRoom);
+  byTag_.reserve(kRoom);
+  unions_.reserve(kRoom);
+  parent_.reserve(kRoom);
+  candidates_.reserve(kRoom);
+  forSolver_.reserve(static_cast<int>(kRoom));
+  batchBodies_.reserve(static_cast<int>(kRoom));
+  batchManifolds_.reserve(static_cast<int>(kRoom));
+  solvedSleepers_.reserve(kRoom);
+}
+
 void ContactIslands::Build(const ContactDispatcher& dispatcher, const std::vector<btCollisionObject*>& awake,
                            int objects) {
   kinematic_.clear();

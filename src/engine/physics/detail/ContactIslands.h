@@ -27,6 +27,9 @@ class ContactIslands {
  public:
   using Woke = std::function<void(btCollisionObject&)>;
 
+  /// Its lists start with room for a busy level's islands, so they do not grow mid-level.
+  ContactIslands();
+
   /// The islands that can matter this step, after the narrowphase: those of the bodies that
   /// are not asleep, of what non-sleeping kinematic objects touch, and of their neighbours.
   /// `awake` holds every object that is not asleep (and may hold some that are); `objects` is

@@ -30,14 +30,13 @@ void* ContactPairCache::removeOverlappingPair(btBroadphaseProxy* a, btBroadphase
 }
 
 void ContactPairCache::Forget(btBroadphaseProxy* of, btBroadphaseProxy* partner) {
-  auto it = partners_.find(of);
-  if (it == partners_.end()) return;
-  std::vector<btBroadphaseProxy*>& list = it->second;
+  std::vector<btBroadphaseProxy*>* found = partners_.Find(of);
+  if (!found) return;
+  std::vector<btBroadphaseProxy*>& list = *found;
   auto at = std::find(list.begin(), list.end(), partner);
   if (at == list.end()) return;
   *at = list.back();
   list.pop_back();
-  if (list.empty()) partners_.erase(it);
 }
 
 // The pairs live in one array, so their addresses give their order in it.
@@ -45,9 +44,9 @@ void ContactPairCache::PairsAround(const std::vector<btCollisionObject*>& object
   out.clear();
   for (btCollisionObject* o : objects) {
     btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-    auto it = proxy ? partners_.find(proxy) : partners_.end();
-    if (it == partners_.end()) continue;
-    for (btBroadphaseProxy* partner : it->second) {
+    const std::vector<btBroadphaseProxy*>* partners = proxy ? partners_.Find(proxy) : nullptr;
+    if (!partners) continue;
+    for (btBroadphaseProxy* partner : *partners) {
       btBroadphasePair* pair = findPair(proxy, partner);
       STICKSTRIDE_ASSERT(pair, "a proxy's partner has no pair with it in Bullet's cache");
       out.push_back(pair);

@@ -31,11 +31,27 @@ bool ByKey(const T& x, const T& y) {
   return x.key < y.key;
 }
 
+// Object pairs in address order (std::less: the one total order on unrelated pointers).
+template <typename T>
+bool ByObjects(const T& x, const T& y) {
+  const std::less<const btCollisionObject*> before;
+  return before(x.objects.first, y.objects.first) ||
+         (x.objects.first == y.objects.first && before(x.objects.second, y.objects.second));
+}
+
 }  // namespace
 
-std::size_t ContactTracker::PairHash::operator()(const ContactDispatcher::ObjectPair& p) const {
-  const std::size_t a = std::hash<const void*>()(p.first);
-  return a ^ (std::hash<const void*>()(p.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+ContactTracker::ContactTracker() {
+  constexpr std::size_t kRoom = 128;  // the busiest level has 75 manifolds at its peak
+  touching_.reserve(kRoom);
+  keysOf_.reserve(kRoom);
+  began_.reserve(kRoom);
+  ended_.reserve(kRoom);
+  jobs_.reserve(kRoom);
+  around_.reserve(kRoom);
+  now_.reserve(kRoom);
+  merged_.reserve(kRoom);
+  order_.reserve(kRoom);
 }
 
 bool ContactTracker::WasTouching(std::uint64_t key) const {
@@ -153,20 +169,19 @@ void ContactTracker::Recompute(const ContactDispatcher::ObjectPair& pair, const 
     if (!TouchOf(*at->manifold, pair, t)) continue;
     if (std::none_of(now_.begin(), now_.end(), [&](const Touch& n) { return n.key == t.key; })) now_.push_back(t);
   }
-  auto had = keysOf_.find(pair);
-  static const std::vector<std::uint64_t> kNone;
-  const std::vector<std::uint64_t>& was = had == keysOf_.end() ? kNone : had->second;
-  for (std::uint64_t key : was)
-    if (std::none_of(now_.begin(), now_.end(), [key](const Touch& t) { return t.key == key; })) ended_.push_back(key);
+  const PairKey probe{pair, 0};
+  const auto [lo, hi] = std::equal_range(keysOf_.begin(), keysOf_.end(), probe, ByObjects<PairKey>);
+  for (auto it = lo; it != hi; ++it)
+    if (std::none_of(now_.begin(), now_.end(), [&](const Touch& t) { return t.key == it->key; }))
+      ended_.push_back(it->key);
   for (const Touch& t : now_)
-    if (std::find(was.begin(), was.end(), t.key) == was.end()) began_.push_back(t);
-  if (now_.empty()) {
-    if (had != keysOf_.end()) keysOf_.erase(had);
-    return;
-  }
-  std::vector<std::uint64_t>& keys = had == keysOf_.end() ? keysOf_[pair] : had->second;
-  keys.clear();
-  for (const Touch& t : now_) keys.push_back(t.key);
+    if (std::none_of(lo, hi, [&](const PairKey& k) { return k.key == t.key; })) began_.push_back(t);
+  // The pair's entries become its touches now: overwritten in place, the rest erased or inserted.
+  const std::size_t had = static_cast<std::size_t>(hi - lo), has = now_.size();
+  const std::size_t at = static_cast<std::size_t>(lo - keysOf_.begin());
+  if (has < had) keysOf_.erase(lo + static_cast<std::ptrdiff_t>(has), hi);
+  else if (has > had) keysOf_.insert(hi, has - had, probe);
+  for (std::size_t k = 0; k < has; ++k) keysOf_[at + k] = {pair, now_[k].key};
 }
 
 // A collider pair that ended on one object pair and began on another in the same step (a
@@ -213,7 +228,10 @@ void ContactTracker::Settle(std::vector<PairEvent>& out) {
 
 void ContactTracker::IndexByPair() {
   keysOf_.clear();
-  for (const Touch& t : touching_) keysOf_[t.objects].push_back(t.key);
+  for (const Touch& t : touching_) keysOf_.push_back({t.objects, t.key});
+  std::sort(keysOf_.begin(), keysOf_.end(), [](const PairKey& x, const PairKey& y) {  // each touch once
+    return ByObjects(x, y) || (!ByObjects(y, x) && x.key < y.key);
+  });
   keysStale_ = false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +34,8 @@ struct PairEvent {
 /// Events come in the order of the pairs' ids, run after run.
 class ContactTracker {
  public:
+  /// Its lists start with room for a busy level's touches, so they do not grow mid-level.
+  ContactTracker();
   /// Appends this step's events to `out`, in pair order, and clears the dispatcher's list.
   void Update(ContactDispatcher& dispatcher, std::vector<PairEvent>& out);
   /// Manifolds the last Update looked at.
@@ -48,8 +49,9 @@ class ContactTracker {
     Vector3 normal;
     ContactDispatcher::ObjectPair objects;  // whose manifolds it comes from
   };
-  struct PairHash {
-    std::size_t operator()(const ContactDispatcher::ObjectPair& p) const;
+  struct PairKey {  // one touch of an object pair, in keysOf_
+    ContactDispatcher::ObjectPair objects;
+    std::uint64_t key;
   };
   struct Job {  // a pair to look at, through the side with fewer manifolds
     ContactDispatcher::ObjectPair pair;
@@ -71,7 +73,9 @@ class ContactTracker {
   void IndexByPair();
 
   std::vector<Touch> touching_;  // by pair key
-  std::unordered_map<ContactDispatcher::ObjectPair, std::vector<std::uint64_t>, PairHash> keysOf_;
+  // The touches of each object pair, grouped by object pair in address order: a flat list
+  // whose storage one step leaves to the next, however pairs come and go.
+  std::vector<PairKey> keysOf_;
   bool keysStale_ = false;       // keysOf_ not kept while every manifold is looked at
   // This step's changes, before a pair that moved from one object pair to another is netted out.
   std::vector<Touch> began_;

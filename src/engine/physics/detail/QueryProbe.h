@@ -16,6 +16,7 @@ struct ColliderState;
 /// (the ground check) then allocates nothing once the list has grown to its largest.
 class QueryProbe {
  public:
+  QueryProbe() { found_.reserve(16); }  // more hits than a ground probe or a stick's box finds
   /// A shape of these dimensions, valid until the next call.
   btCollisionShape& Shape(const ShapeDims& dims);
   /// The hit list of the last query (OverlapCallback empties it first).
