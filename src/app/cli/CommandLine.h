@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::string> reportFile;  // "-" is standard output
   std::optional<std::string> remoteConfig;  // the remote configuration's address, over its setting
   std::optional<std::string> geolocation;   // the geolocation service's host, over its setting
+  std::optional<std::string> collector;     // the analytics collector's address, over its setting
   std::optional<double> quitAfter;
   int levels = 1;  // level ends to play before the run stops
   std::vector<ScreenshotRequest> screenshots;

@@ -13,6 +13,7 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/input/ReplayFile.h"
 #include "services/analytics/GeolocationManager.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/remote_config/RemoteConfigSettings.h"
 
 namespace App {
@@ -70,6 +71,7 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (options.remoteConfig) run.serviceAddresses[RemoteConfig::RemoteConfigSettings::SERVICE] = *options.remoteConfig;
   if (options.geolocation) run.serviceAddresses[Analytics::GeolocationManager::SERVICE] = *options.geolocation;
+  if (options.collector) run.serviceAddresses[Analytics::AnalyticsSettings::SERVICE] = *options.collector;
   if (!options.replayFile) return true;
   try {
     run.replay = Engine::ReplayFile::Load(*options.replayFile);

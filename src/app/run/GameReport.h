@@ -21,6 +21,8 @@ namespace App {
 ///   "save"     true after a save that wrote every record, false when one was left unwritten
 ///   "OnStartLevel", "OnVictoryLevel", "OnLoseLevel" (null), "scales" (the coins counted),
 ///   "level" (the index of a level built after an end), "state" and "stick" (the character)
+///   "analytics" {"network", "event", "parameters"} for every event an analytics service's SDK
+///              took (the install event in normal play)
 /// Times are rounded to the microsecond so reports compare byte for byte.
 class GameReport {
  public:

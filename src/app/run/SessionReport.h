@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/run/CharacterWatch.h"
+#include "app/run/AnalyticsWatch.h"
 #include "app/run/FlowWatch.h"
 #include "app/run/GameReport.h"
 
@@ -87,6 +88,7 @@ class SessionReport {
   Game::Settings::LevelReward* levelReward_ = nullptr;
   GameReport report_;
   FlowWatch flow_;
+  AnalyticsWatch analytics_;
   CharacterWatch watch_{report_};
   const Game::Levels::LevelController* watched_ = nullptr;  // the level whose events are joined
   bool rebuilt_ = false;  // the session restarted its level since the last look

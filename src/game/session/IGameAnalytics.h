@@ -2,19 +2,16 @@
 
 namespace Analytics {
 
-/// The game-facing side of analytics: the application controller starts it and asks for the
-/// install report, the game session announces the start of a level. No event is sent for any of
-/// them yet; the analytics services (the networks, the install report, the ad events) join this
-/// class when they are built.
-class GameAnalytics {
+/// The game-facing side of analytics as the session and the application controller call it;
+/// the analytics service's GameAnalytics is the one in use (each call does nothing here).
+class IGameAnalytics {
  public:
-  virtual ~GameAnalytics() = default;
+  virtual ~IGameAnalytics() = default;
 
   /// Starts every analytics network; called once at start, before TrackInstall.
   virtual void Init() {}
   /// Reports the installation once per install, a little after start.
   virtual void TrackInstall() {}
-
   /// Called by the game session at the start of every level; sends nothing.
   virtual void StartLevel() {}
 };
