@@ -16,7 +16,6 @@
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
-#include "services/analytics/UtcClock.h"
 
 namespace App {
 
@@ -27,9 +26,6 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       limit_(options.quitAfter.value_or(kDefaultTimeLimit)) {
   Engine::Runtime::Scope current(*runtime_);
   runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
-  // Analytics timestamps count from a fixed instant too, so that reports repeat.
-  Analytics::UtcClock::FixStart(Analytics::DateTimeExtensions::DateTime(
-      std::chrono::milliseconds(Analytics::UtcClock::HEADLESS_START_UNIX_MS)));
   if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
   for (const auto& [service, address] : options.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   // Nobody watches a headless run: no frame is built for drawing.

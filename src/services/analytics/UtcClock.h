@@ -5,19 +5,21 @@
 
 namespace Analytics {
 
-/// The current UTC time as analytics reads it. Normally the system's clock. A run whose "real"
-/// time is simulated so that it repeats (a headless replay) can fix the instant it starts at:
-/// from then on the time is that instant plus the runtime's real-time clock, so timestamps in
-/// its report come out the same on every run. Per runtime; frame thread only.
+/// The current UTC time as analytics reads it (event times, the install time, the AppsFlyer id).
+/// On the system's clock while the runtime's real time is the wall clock's. A runtime whose real
+/// time is simulated (headless and window runs, which step it by whole frames, and tests) counts
+/// from a fixed instant plus that clock instead, so that a run and its replay report the same
+/// times. Per runtime; frame thread only.
 class UtcClock {
  public:
-  /// Where a headless run's UTC time starts: 2026-01-01T00:00:00Z.
-  static constexpr std::int64_t HEADLESS_START_UNIX_MS = 1767225600000;
+  /// Where simulated real time starts: 2026-01-01T00:00:00Z.
+  static constexpr std::int64_t SIMULATED_START_UNIX_MS = 1767225600000;
 
   static DateTimeExtensions::DateTime Now();
-  /// Counts from `start` plus the real-time clock's reading from now on; nothing: the system's clock.
+  /// Counts from `start` plus the real-time clock's reading from now on, whatever the clock (a
+  /// test's own instant); nothing: back to the rule above.
   static void FixStart(std::optional<DateTimeExtensions::DateTime> start);
-  /// True while the time counts from a fixed start (and so repeats from run to run).
+  /// True while the time does not come from the system's clock (and so repeats from run to run).
   static bool IsFixed();
 };
 

@@ -119,3 +119,25 @@ TEST(DateTimeExtensions, CountsWholeMillisecondsSinceTheUnixEpoch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UtcClock, FollowsASimulatedRealClockFromAFixedInstantAndOtherwiseTheSystemsClock) {
+  using Analytics::DateTimeExtensions;
+  using Analytics::UtcClock;
+  {
+    Engine::RuntimeContext wall;  // the wall clock's real time
+    const std::int64_t system = DateTimeExtensions::NowUnixWithMillis(std::chrono::system_clock::now());
+    EXPECT_NEAR(static_cast<double>(DateTimeExtensions::NowUnixWithMillis(UtcClock::Now())), static_cast<double>(system),
+                1000.0);
+    EXPECT_FALSE(UtcClock::IsFixed());
+  }
+  Engine::RuntimeContext simulated;
+  auto clock = std::make_shared<Engine::SimulatedClock>();
+  simulated.SetRealClock(clock);
+  clock->Advance(2.5);
+  EXPECT_EQ(DateTimeExtensions::NowUnixWithMillis(UtcClock::Now()), UtcClock::SIMULATED_START_UNIX_MS + 2500);
+  EXPECT_TRUE(UtcClock::IsFixed());
+}
+
+}  // namespace
