@@ -49,7 +49,11 @@ TEST_F(CollectorDeliveryTest, BatchesTheCollectorConfirmedLeaveTheOutboxes) {
   settings.BatchSize = 4;
   Compose();
   Play(1.0);  // every network ready
-  for (int i = 0; i < 10; ++i) service->Track("e" + std::to_string(i), Params({{"i", std::int32_t{i}}}));
+  for (int i = 0; i < 10; ++i) {
+    std::string name = "e";
+    name += std::to_string(i);  // (GCC 12 warns, wrongly, of an overlap in "e" + to_string)
+    service->Track(name, Params({{"i", std::int32_t{i}}}));
+  }
   Play(1.0);
   EXPECT_EQ(Waiting(), 0u);
   EXPECT_EQ(server->collectedIds(), 40u) << "ten events to each of four services";
