@@ -45,12 +45,19 @@ class ProgramExitTest : public ::testing::Test {
   nlohmann::json Report() const { return nlohmann::json::parse(ReadAll(dir_ / "report.json"), nullptr, false); }
 
   /// How many save files there are under `saves`, each checked to parse whole (the data folder
-  /// also keeps the lock file of the run that used it).
+  /// also keeps the lock file of the run that used it, and the analytics services' outboxes once
+  /// an event was sent: those must be whole too, but are not saves).
   static int ReadableSaves(const fs::path& saves) {
     int count = 0;
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(saves, ec)) {
       if (entry.is_directory() || entry.path().filename() == ".lock") continue;  // the run's data-folder lock
+      if (entry.path().parent_path().parent_path().filename() == "Analytics") {
+        if (entry.path().filename() == "outbox.json") {
+          EXPECT_FALSE(nlohmann::json::parse(ReadAll(entry.path()), nullptr, false).is_discarded()) << entry.path();
+        }
+        continue;
+      }
       EXPECT_EQ(entry.path().extension(), ".sav") << "left behind: " << entry.path();
       EXPECT_FALSE(nlohmann::json::parse(ReadAll(entry.path()), nullptr, false).is_discarded()) << entry.path();
       ++count;

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "CollectorBatch.h"
 #include "engine/data/JsonParser.h"
 
 namespace DevTools {
@@ -21,7 +23,10 @@ struct DevServer::Impl {
   std::atomic<int> remoteConfigRequests{0};
   std::atomic<int> collectedEvents{0};
   std::atomic<bool> loopEnded{false};
-  std::mutex eventsMutex;  // the server's threads append in turn
+  std::atomic<int> collectRequests{0};
+  std::mutex eventsMutex;  // the server's threads append in turn; guards the ids too
+  std::set<std::string> ids;  // every event id collected
+  int repeatedIds = 0;        // events whose id had been collected before
 
   void Routes();
   void RemoteConfig(httplib::Response& response);
@@ -71,25 +76,28 @@ void DevServer::Impl::RemoteConfig(httplib::Response& response) {
 }
 
 void DevServer::Impl::Collect(const httplib::Request& request, httplib::Response& response) {
-  Engine::JsonFault fault;
-  std::optional<Engine::Json> batch = Engine::JsonParser::TryParse(request.body, fault);
-  if (!batch || !(batch->is_array() || batch->is_object())) {
+  const int number = ++collectRequests;
+  if (number <= options.failCollectFirst) {
+    response.status = 503;
+    response.set_content("failing on purpose (batch " + std::to_string(number) + " of the first " +
+                             std::to_string(options.failCollectFirst) + ")\n",
+                         "text/plain");
+    return;
+  }
+  std::string why;
+  std::optional<CollectorBatch> batch = CollectorBatch::Read(request.body, why);
+  if (!batch) {
     response.status = 400;
     response.set_content("a batch is a JSON array of events, or one event object\n", "text/plain");
     return;
   }
   std::string lines;
-  int events = 0;
-  auto add = [&](const Engine::Json& event) {
-    lines += event.dump() + "\n";
-    ++events;
-  };
-  if (batch->is_array())
-    for (const Engine::Json& event : *batch) add(event);
-  else
-    add(*batch);
+  for (const CollectorBatch::Event& event : batch->events)
+    lines += event.json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace) + "\n";
+  // Confirmed only once written: a batch the file did not take is answered 500, and its sender
+  // keeps it.
+  std::lock_guard lock(eventsMutex);
   if (!options.eventsFile.empty()) {
-    std::lock_guard lock(eventsMutex);
     std::ofstream out(options.eventsFile, std::ios::binary | std::ios::app);
     out << lines;
     if (!out.flush()) {
@@ -98,8 +106,10 @@ void DevServer::Impl::Collect(const httplib::Request& request, httplib::Response
       return;
     }
   }
-  collectedEvents += events;
-  response.set_content(Engine::Json{{"accepted", events}}.dump(), "application/json");
+  for (const CollectorBatch::Event& event : batch->events)
+    if (event.id && !ids.insert(*event.id).second) ++repeatedIds;
+  collectedEvents += static_cast<int>(batch->events.size());
+  response.set_content(CollectorBatch::Answer(*batch), "application/json");
 }
 
 DevServer::DevServer(DevServerOptions options) : impl_(std::make_unique<Impl>()) {
@@ -143,5 +153,17 @@ std::string DevServer::Url(const std::string& path) const {
 int DevServer::remoteConfigRequests() const { return impl_->remoteConfigRequests; }
 
 int DevServer::collectedEvents() const { return impl_->collectedEvents; }
+
+int DevServer::collectRequests() const { return impl_->collectRequests; }
+
+std::size_t DevServer::collectedIds() const {
+  std::lock_guard lock(impl_->eventsMutex);
+  return impl_->ids.size();
+}
+
+int DevServer::repeatedIds() const {
+  std::lock_guard lock(impl_->eventsMutex);
+  return impl_->repeatedIds;
+}
 
 }  // namespace DevTools

@@ -19,6 +19,8 @@ struct DevServerOptions {
   std::string countryCode = "DV";
   /// The first this many remote-configuration requests are answered 503, to watch the retries.
   int failFirst = 0;
+  /// The first this many POST /collect requests are answered 503, to watch the outboxes hold on.
+  int failCollectFirst = 0;
 };
 
 /// A small HTTP server on 127.0.0.1 standing in for the game's outside services while it is
@@ -26,7 +28,9 @@ struct DevServerOptions {
 ///   GET  /remote-config  the remote configuration, a JSON object of key → value, from a file
 ///   GET  /json/          a geolocation answer, {"country": ..., "countryCode": ...}
 ///   POST /collect        an analytics batch: a JSON array of events (or one event object);
-///                        each event is appended to the events file as one line of JSON
+///                        each event is appended to the events file as one line of JSON, and
+///                        once they are written the answer confirms the batch's ids:
+///                        {"accepted": N, "confirmed": ["id", ...]} (CollectorBatch)
 /// Bodies over 64 KiB and batches that are not JSON are refused (413, 400). It serves on threads
 /// of its own; every operation may be called from any thread.
 class DevServer {
@@ -49,6 +53,12 @@ class DevServer {
   std::string Url(const std::string& path) const;
   int remoteConfigRequests() const;
   int collectedEvents() const;
+  /// POST /collect requests received, failed ones included.
+  int collectRequests() const;
+  /// Distinct event ids collected, and events that came with an id collected before (an
+  /// outbox that delivered twice).
+  std::size_t collectedIds() const;
+  int repeatedIds() const;
 
  private:
   struct Impl;

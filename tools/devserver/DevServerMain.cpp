@@ -1,5 +1,5 @@
 // devserver: the game's outside services on 127.0.0.1, for development and tests.
-//   devserver [--port N] [--remote-config FILE] [--events FILE] [--fail-first N]
+//   devserver [--port N] [--remote-config FILE] [--events FILE] [--fail-first N] [--fail-collect-first N]
 //             [--country NAME] [--country-code CODE]
 // Prints "devserver: serving on http://127.0.0.1:PORT" once it serves, then runs until
 // SIGINT or SIGTERM.
@@ -20,12 +20,14 @@ int Usage(const std::string& why, std::FILE* out = stderr, int status = 2) {
   std::fprintf(out,
                "devserver: %s\n"
                "usage: devserver [--port N] [--remote-config FILE] [--events FILE] [--fail-first N]\n"
+               "                 [--fail-collect-first N]\n"
                "                 [--country NAME] [--country-code CODE]\n"
                "  --port N             port on 127.0.0.1 (default 8787; 0 picks a free one)\n"
                "  --remote-config FILE served at GET /remote-config (default tools/devserver/remote-config.json)\n"
                "  --events FILE        POST /collect appends each event there as a JSON line\n"
                "                       (default devserver-events.jsonl)\n"
                "  --fail-first N       answer the first N remote-configuration requests with 503\n"
+               "  --fail-collect-first N  answer the first N analytics batches with 503\n"
                "  --country NAME, --country-code CODE   the geolocation answer at GET /json/\n",
                why.c_str());
   return status;
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
       if (!Number(value, 0, 65535, port)) return Usage("--port needs 0 to 65535");
     } else if (flag == "--fail-first") {
       if (!Number(value, 0, 1000000, options.failFirst)) return Usage("--fail-first needs a count");
+    } else if (flag == "--fail-collect-first") {
+      if (!Number(value, 0, 1000000, options.failCollectFirst)) return Usage("--fail-collect-first needs a count");
     } else if (flag == "--remote-config") {
       options.remoteConfigFile = value;
     } else if (flag == "--events") {

@@ -82,6 +82,11 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          o.geolocation = v;
          return std::string();
        }},
+      {"--collector", [](const std::string& v, CommandLine& o) {
+         if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return std::string("needs an http:// or https:// address");
+         o.collector = v;
+         return std::string();
+       }},
       {"--quit-after", [](const std::string& v, CommandLine& o) {
          double s = 0;
          if (!ParseSeconds(v, s)) return std::string("needs a number of seconds (0 or more)");
@@ -183,6 +188,9 @@ std::string UsageText() {
          "                           settings give (tools/devserver serves one)\n"
          "  --ads FILE               a JSON scenario for the simulated ad network: its fill,\n"
          "                           delays and failures, and requests the game never makes\n"
+
+         "  --collector URL          deliver the analytics services' outboxes to URL (POST) instead\n"
+         "                           of the address their settings give (tools/devserver's /collect)\n"
          "  --quit-at-main-screen    stop once the first frame of the main screen is played; the log\n"
          "                           says when (\"The main screen is up after N frames ...\") as that\n"
          "                           frame ends, for start-up checks and timing; status 1 if it never\n"

@@ -26,6 +26,8 @@ struct CommandLine {
   std::optional<std::string> remoteConfig;  // the remote configuration's address, over its setting
   std::optional<std::string> geolocation;   // the geolocation service's host, over its setting
   std::optional<std::string> adsFile;       // a JSON scenario for the simulated ad network
+
+  std::optional<std::string> collector;     // the analytics collector's address, over its setting
   std::optional<double> quitAfter;
   int levels = 1;  // level ends to play before the run stops
   std::vector<ScreenshotRequest> screenshots;

@@ -1,10 +1,12 @@
 #include "app/composition/GameRegistry.h"
 
 #include "app/composition/AdsInstaller.h"
+#include "app/composition/AnalyticsInstaller.h"
 #include "app/composition/AppVersionComparerInstaller.h"
 #include "app/composition/GameRateUsInstaller.h"
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/GeolocationInstaller.h"
+#include "app/composition/IntegrationInstaller.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/RemoteConfigInstaller.h"
 #include "app/composition/SettingsInstaller.h"
@@ -68,6 +70,7 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<SettingsInstaller>("SettingsInstaller");
   registry.Register<ProjectInstaller>("ProjectInstaller");
   registry.Register<AnalyticsInstaller>("AnalyticsInstaller");
+  registry.Register<IntegrationInstaller>("IntegrationInstaller");
   registry.Register<RemoteConfigInstaller>("RemoteConfigInstaller");
   registry.Register<AdsInstaller>("AdsInstaller");
   registry.Register<VibrationInstaller>("VibrationInstaller");

@@ -6,7 +6,7 @@
 #include "game/player/PlayerBehaviourFactory.h"
 #include "game/player/camera/CameraFollower.h"
 #include "shared/common/CameraLinker.h"
-#include "game/session/GameAnalytics.h"
+#include "game/session/IGameAnalytics.h"
 #include "game/session/GameController.h"
 #include "game/session/LevelProgressDataDecorator.h"
 #include "game/track/LevelReward.h"

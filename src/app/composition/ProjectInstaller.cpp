@@ -7,6 +7,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/net/HttpClient.h"
+#include "game/session/IGameAnalytics.h"
+#include "services/analytics/EventBuffer.h"
+#include "services/analytics/EventFlusher.h"
 #include "shared/common/SpriteAtlasesContainer.h"
 #include "ui/screens/ResourceWidgetDataProvider.h"
 #include "ui/widgets/CoinWidgetProvider.h"
@@ -29,6 +32,8 @@ void ProjectInstaller::InstallBindings(Engine::Di::Container& c) {
   c.BindInterfacesAndSelfTo<Core::Lifecycle::AppController>().AsSingle().NonLazy();
   c.Bind<UI::Hud::ResourceWidgetDataProvider>().AsTransient();
   c.Bind<UI::Widgets::CoinWidgetProvider>().AsSingle();
+  c.Bind<Analytics::EventFlusher>().AsTransient();  // each buffering network owns its own
+  c.Bind<Analytics::EventBuffer>().AsTransient();
   c.BindInterfacesTo<Core::Lifecycle::QualityController>().AsSingle().NonLazy();
   c.Bind<Engine::HttpClient>().AsSingle();
 }

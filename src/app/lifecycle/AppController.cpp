@@ -1,14 +1,14 @@
 #include "app/lifecycle/AppController.h"
 
 #include "app/lifecycle/AppEventsBroadcaster.h"
-#include "game/session/GameAnalytics.h"
+#include "game/session/IGameAnalytics.h"
 #include "shared/save/DataContainer.h"
 
 namespace Core::Lifecycle {
 
 AppController::AppController(AppEventsBroadcaster& appEventsBroadcaster,
                              QuorlinCommon::SaveSystem::DataContainer& dataContainer,
-                             Analytics::GameAnalytics& gameAnalytics)
+                             Analytics::IGameAnalytics& gameAnalytics)
     : appEventsBroadcaster(appEventsBroadcaster), dataContainer(dataContainer), gameAnalytics(gameAnalytics) {}
 
 void AppController::Initialize() {

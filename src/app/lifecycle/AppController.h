@@ -5,7 +5,7 @@
 #include "engine/scene/Handle.h"
 
 namespace Analytics {
-class GameAnalytics;
+class IGameAnalytics;
 }
 namespace QuorlinCommon::SaveSystem {
 class DataContainer;
@@ -22,9 +22,9 @@ class AppEventsBroadcaster;
 class AppController final : public Engine::Di::IInitializable, public Engine::Di::IDisposable {
  public:
   using Inject = Engine::Di::Deps<AppEventsBroadcaster&, QuorlinCommon::SaveSystem::DataContainer&,
-                                  Analytics::GameAnalytics&>;
+                                  Analytics::IGameAnalytics&>;
   AppController(AppEventsBroadcaster& appEventsBroadcaster, QuorlinCommon::SaveSystem::DataContainer& dataContainer,
-                Analytics::GameAnalytics& gameAnalytics);
+                Analytics::IGameAnalytics& gameAnalytics);
 
   /// Joins the focus list, then starts analytics and the install report.
   void Initialize() override;
@@ -38,7 +38,7 @@ class AppController final : public Engine::Di::IInitializable, public Engine::Di
   // A handle: at shutdown the broadcaster's object may be gone before the context is disposed.
   Engine::Handle<AppEventsBroadcaster> appEventsBroadcaster;
   QuorlinCommon::SaveSystem::DataContainer& dataContainer;
-  Analytics::GameAnalytics& gameAnalytics;
+  Analytics::IGameAnalytics& gameAnalytics;
 };
 
 }  // namespace Core::Lifecycle

@@ -14,6 +14,8 @@
 #include "engine/input/ReplayFile.h"
 #include "services/analytics/GeolocationManager.h"
 #include "services/ads/AdsScenario.h"
+
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/remote_config/RemoteConfigSettings.h"
 
 namespace App {
@@ -80,6 +82,8 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
       return false;
     }
   }
+
+  if (options.collector) run.serviceAddresses[Analytics::AnalyticsSettings::SERVICE] = *options.collector;
   if (!options.replayFile) return true;
   try {
     run.replay = Engine::ReplayFile::Load(*options.replayFile);

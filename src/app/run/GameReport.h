@@ -26,6 +26,9 @@ namespace App {
 ///              {"show": kind} when the network puts one on screen, {"reward": "rewarded"} when
 ///              the reward is earned, {"end": kind, "how": "closed"|"failed", "reason"} when it
 ///              ends (the game asks for none: only a run's --ads scenario does)
+
+///   "analytics" {"network", "event", "parameters"} for every event an analytics service's SDK
+///              took (the install event in normal play)
 /// Times are rounded to the microsecond so reports compare byte for byte.
 class GameReport {
  public:

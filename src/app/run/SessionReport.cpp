@@ -11,7 +11,7 @@ namespace App {
 
 SessionReport::SessionReport(Engine::SceneManager& scenes, Engine::SceneLoader& loader, Engine::Di::Container& project,
                              int savedLevel)
-    : flow_(report_, scenes, loader, project), ads_(report_, project) {
+    : flow_(report_, scenes, loader, project), analytics_(report_, project), ads_(report_, project) {
   report_.level = savedLevel;
 }
 

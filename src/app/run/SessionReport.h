@@ -6,6 +6,7 @@
 
 #include "app/run/AdsWatch.h"
 #include "app/run/CharacterWatch.h"
+#include "app/run/AnalyticsWatch.h"
 #include "app/run/FlowWatch.h"
 #include "app/run/GameReport.h"
 
@@ -88,6 +89,7 @@ class SessionReport {
   Game::Settings::LevelReward* levelReward_ = nullptr;
   GameReport report_;
   FlowWatch flow_;
+  AnalyticsWatch analytics_;
   CharacterWatch watch_{report_};
   AdsWatch ads_;
   const Game::Levels::LevelController* watched_ = nullptr;  // the level whose events are joined

@@ -1,6 +1,6 @@
 #include "game/session/GameController.h"
 
-#include "game/session/GameAnalytics.h"
+#include "game/session/IGameAnalytics.h"
 #include "game/track/InputHandler.h"
 #include "game/session/LevelContainer.h"
 #include "game/session/LevelController.h"
@@ -10,7 +10,7 @@
 
 namespace Game::Level {
 
-GameController::GameController(Analytics::GameAnalytics& gameAnalytics,
+GameController::GameController(Analytics::IGameAnalytics& gameAnalytics,
                                Levels::Generator::LevelGenerator& levelGenerator, Common::InputHandler& inputHandler,
                                Settings::LevelReward& levelReward,
                                Saves::Coins::LevelProgressDataDecorator& levelProgressDataDecorator,

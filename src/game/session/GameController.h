@@ -6,7 +6,7 @@
 #include "game/session/LevelFinishData.h"
 
 namespace Analytics {
-class GameAnalytics;
+class IGameAnalytics;
 }
 namespace Game::Common {
 class InputHandler;
@@ -36,11 +36,11 @@ namespace Game::Level {
 /// StartLevel is joined to the input handler's OnMouseDown. One per game scene; frame thread.
 class GameController {
  public:
-  using Inject = Engine::Di::Deps<Analytics::GameAnalytics&, Levels::Generator::LevelGenerator&,
+  using Inject = Engine::Di::Deps<Analytics::IGameAnalytics&, Levels::Generator::LevelGenerator&,
                                   Common::InputHandler&, Settings::LevelReward&,
                                   Saves::Coins::LevelProgressDataDecorator&, Data::LevelContainer&>;
   /// Raises OnGameStart, builds the saved level and waits for a press.
-  GameController(Analytics::GameAnalytics& gameAnalytics, Levels::Generator::LevelGenerator& levelGenerator,
+  GameController(Analytics::IGameAnalytics& gameAnalytics, Levels::Generator::LevelGenerator& levelGenerator,
                  Common::InputHandler& inputHandler, Settings::LevelReward& levelReward,
                  Saves::Coins::LevelProgressDataDecorator& levelProgressDataDecorator,
                  Data::LevelContainer& levelContainer);
@@ -76,7 +76,7 @@ class GameController {
   void SubscribeInput();
   void UnSubscribeInput();
 
-  Analytics::GameAnalytics& gameAnalytics;
+  Analytics::IGameAnalytics& gameAnalytics;
   Levels::Generator::LevelGenerator& levelGenerator;
   Common::InputHandler& inputHandler;
   Settings::LevelReward& levelReward;

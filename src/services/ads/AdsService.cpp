@@ -87,7 +87,7 @@ bool AdsService::BannerAvailable(const std::string& placement) const {
 
 // A failing analytics call must not keep the show from completing.
 void AdsService::Report(const std::string& eventName, const std::string& placement,
-                        std::vector<std::pair<std::string, std::string>> extra) {
+                        const Analytics::GameAnalytics::Parameters& extra) {
   try {
     gameAnalytics.TrackAdAnalytics(eventName, placement, extra);
   } catch (const std::exception& e) {

@@ -77,7 +77,7 @@ class AdsService final : public Engine::Di::IInitializable {
  private:
   struct Show;
   void Report(const std::string& eventName, const std::string& placement,
-              std::vector<std::pair<std::string, std::string>> extra = {});
+              const Analytics::GameAnalytics::Parameters& extra = {});
   void Complete(Show& show, bool result);
   void Unsubscribe(Show& show);
   static bool HasConnection();

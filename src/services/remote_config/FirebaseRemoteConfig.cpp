@@ -12,16 +12,35 @@ std::optional<RemoteValue> As(V value) {
 }
 }  // namespace
 
+FirebaseRemoteConfig::~FirebaseRemoteConfig() {
+  for (const auto& wait : waiting_)
+    if (!wait->fired && wait->id) readiness.RemoveOnInitialize(*wait->id);
+}
+
 Engine::Async<bool> FirebaseRemoteConfig::FetchFromServerAsync() {
-  // On a phone the fetch first waits for the SDK to be ready; this service is ready once it has
-  // an address, and without one it never will be.
+  // Without an address this service never gets ready to fetch.
   if (!service.HasServer()) {
     if (!toldNoServer_)
       Engine::Log::Info("remoteconfig", "No remote configuration server is set; the activated values stand");
     toldNoServer_ = true;
     return Engine::AsyncSource<bool>().operation();
   }
-  return TryFetch();
+  Engine::AsyncSource<bool> answer;
+  auto wait = std::make_shared<Waiting>();
+  std::erase_if(waiting_, [](const auto& w) { return w->fired; });
+  waiting_.push_back(wait);
+  std::weak_ptr<const bool> alive = alive_;
+  // A one-shot handler: it leaves the notification, fetches and answers. It may run inside
+  // AddOnInitialize already (Firebase ready), before its id is known.
+  const Engine::EventId id = readiness.AddOnInitialize([this, alive, wait, answer]() mutable {
+    if (alive.expired() || wait->fired) return;
+    wait->fired = true;
+    if (wait->id) readiness.RemoveOnInitialize(*wait->id);
+    TryFetch().Then([answer](const Engine::Async<bool>& fetch) mutable { answer.Complete(fetch.Result()); });
+  });
+  wait->id = id;
+  if (wait->fired) readiness.RemoveOnInitialize(id);
+  return answer.operation();
 }
 
 Engine::Async<bool> FirebaseRemoteConfig::TryFetch() {

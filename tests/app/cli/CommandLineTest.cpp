@@ -87,7 +87,9 @@ TEST(CommandLine, TakesTheServiceAddressesOnlyAsHttpAddresses) {
   const struct {
     const char* option;
     Field field;
-  } options[] = {{"--remote-config", &App::CommandLine::remoteConfig}, {"--geolocation", &App::CommandLine::geolocation}};
+  } options[] = {{"--remote-config", &App::CommandLine::remoteConfig},
+                 {"--geolocation", &App::CommandLine::geolocation},
+                 {"--collector", &App::CommandLine::collector}};
   for (const auto& o : options) {
     SCOPED_TRACE(o.option);
     EXPECT_FALSE(ParseCommandLine({"--headless"}).options.*o.field) << "the setting's address unless told";

@@ -27,7 +27,16 @@
 #include "engine/scene/Scene.h"
 #include "game/session/GameController.h"
 #include "game/session/LevelProgressDataDecorator.h"
+#include "services/analytics/AmplitudeAnalyticsNetwork.h"
+#include "services/analytics/AppMetricaAnalyticsNetwork.h"
+#include "services/analytics/AppsFlyerAnalyticsNetwork.h"
+#include "services/analytics/FacebookAnalyticsNetwork.h"
+#include "services/analytics/FirebaseAnalyticsNetwork.h"
+#include "services/analytics/FirebaseService.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/IAnalyticsNetwork.h"
 #include "services/remote_config/GameRemoteConfig.h"
+#include "services/remote_config/IFirebaseReadiness.h"
 #include "services/remote_config/RemoteConfigService.h"
 #include "services/remote_config/RemoteConfigSettings.h"
 #include "ui/screens/GameScreenWindowController.h"
@@ -176,6 +185,27 @@ TEST_F(GameFlowTest, APressOnThePlayFieldStartsTheLevelAndTheEndWindowsMoveTheSe
 
 // The project makes the remote configuration as it composes, from the designers' values, and
 // fetches from the address the command line gives; the next start begins with what it fetched.
+TEST_F(GameFlowTest, TheProjectHoldsTheFiveNetworksInOrderEachBufferingOneWithItsOwnBuffer) {
+  Start();
+  auto networks = run->project().ResolveAll<Analytics::IAnalyticsNetwork>();
+  ASSERT_EQ(networks.size(), 5u);
+  EXPECT_TRUE(dynamic_cast<Analytics::AmplitudeAnalyticsNetwork*>(networks[0].get()));
+  EXPECT_TRUE(dynamic_cast<Analytics::AppMetricaAnalyticsNetwork*>(networks[1].get()));
+  EXPECT_TRUE(dynamic_cast<Analytics::AppsFlyerAnalyticsNetwork*>(networks[2].get()));
+  auto* facebook = dynamic_cast<Analytics::FacebookAnalyticsNetwork*>(networks[3].get());
+  auto* firebase = dynamic_cast<Analytics::FirebaseAnalyticsNetwork*>(networks[4].get());
+  ASSERT_TRUE(facebook && firebase);
+  EXPECT_NE(&facebook->Buffer(), &firebase->Buffer());
+  // The session's analytics is the real one, and the remote configuration waits on the one
+  // readiness service, made at start.
+  EXPECT_EQ(&run->project().Resolve<Analytics::IGameAnalytics>(),
+            static_cast<Analytics::IGameAnalytics*>(&run->project().Resolve<Analytics::GameAnalytics>()));
+  EXPECT_EQ(&run->project().Resolve<RemoteConfig::IFirebaseReadiness>(),
+            static_cast<RemoteConfig::IFirebaseReadiness*>(&run->project().Resolve<Analytics::FirebaseService>()));
+  Frames(60);
+  EXPECT_TRUE(run->project().Resolve<Analytics::FirebaseService>().IsFirebaseInitialized()) << "ready after 0.5 s";
+}
+
 TEST_F(GameFlowTest, TheRemoteConfigurationStartsFromTheDesignersValuesAndKeepsWhatItFetches) {
   Start();
   {

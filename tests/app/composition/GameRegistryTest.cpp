@@ -19,6 +19,6 @@ TEST(GameRegistry, EveryModuleRegistersItsNamesWithoutACollision) {
     EXPECT_NE(components.Find(name), nullptr) << name;
   for (const char* name : {"SaveSystemInstaller", "UserProfileInstaller", "GameSavesInstaller", "SettingsInstaller",
                            "ProjectInstaller", "AnalyticsInstaller", "GameSceneInstaller", "SplashSceneInstaller",
-                           "LoadingSceneInstaller", "RemoteConfigInstaller"})
+                           "LoadingSceneInstaller", "RemoteConfigInstaller", "IntegrationInstaller"})
     EXPECT_NE(installers.Find(name), nullptr) << name;
 }

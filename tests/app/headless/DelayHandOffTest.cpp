@@ -81,12 +81,12 @@ TEST(DelayHandOff, AnIdleLevelTouchesTheWorkerOnlyInTheFrameADelayIsDue) {
   ASSERT_TRUE(ran.load());
   EXPECT_NE(ranOn, std::this_thread::get_id()) << "the action runs on the worker";
   ExpectHandOffsOnlyWhereActionsRan(frames);
-  // The one frame with hand-offs is the first whose clock reached the action's time.
+  // From the action's time on, the one frame with hand-offs is the first whose clock reached it.
+  // (Before it, the start's own delays hand off in their frames: the analytics SDKs' readiness.)
   std::vector<std::size_t> busy;
   for (std::size_t i = 0; i < frames.size(); ++i)
-    if (frames[i].wakes + frames[i].waits > 0) busy.push_back(i);
+    if (frames[i].wakes + frames[i].waits > 0 && frames[i].clock >= due - 1e-9) busy.push_back(i);
   ASSERT_EQ(busy.size(), 1u);
-  EXPECT_GE(frames[busy[0]].clock, due - 1e-9);
   EXPECT_LT(frames[busy[0] - 1].clock, due - 1e-9);
   EXPECT_EQ(frames[busy[0]].ran, 1u);
 }

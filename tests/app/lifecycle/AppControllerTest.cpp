@@ -14,7 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/session/GameAnalytics.h"
+#include "game/session/IGameAnalytics.h"
 #include "shared/save/DataContainer.h"
 #include "shared/save/SaveTestSupport.h"
 #include "shared/save/TestRecords.h"
@@ -57,7 +57,7 @@ class CountingFileSystem final : public Engine::IFileSystem {
   Engine::PosixFileSystem real_;
 };
 
-struct RecordingAnalytics final : Analytics::GameAnalytics {
+struct RecordingAnalytics final : Analytics::IGameAnalytics {
   std::vector<std::string> calls;
   void Init() override { calls.push_back("Init"); }
   void TrackInstall() override { calls.push_back("TrackInstall"); }
@@ -74,7 +74,7 @@ struct AppControllerTest : ::testing::Test {
     broadcaster = &Engine::GameObject::Create("AppEventsBroadcaster").AddComponent<AppEventsBroadcaster>();
     container.Bind<AppEventsBroadcaster>().FromInstance(*broadcaster);
     container.Bind<DataContainer>().FromInstance(saves);
-    container.Bind<Analytics::GameAnalytics>().FromInstance(analytics);
+    container.Bind<Analytics::IGameAnalytics>().FromInstance(analytics);
     container.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
     container.Start();
   }

@@ -188,7 +188,7 @@ TEST(WindowRun, APersonsLostLevelIsBuiltAgainByTheLoseWindowsRestartButton) {
     if (name == "windows" && !e["value"].empty()) windows.push_back(e["value"][0]);
     if (name == "state" || name == "level") name += ":" + e["value"].dump();
     const bool session = name != "stick" && name != "scene" && name != "save" && name != "wallet" &&
-                         name != "hud" && name != "windows";
+                         name != "hud" && name != "windows" && name != "analytics";
     if (session && (story.empty() || story.back() != name)) story.push_back(name);
   }
   std::vector<std::string> expected = {"state:\"Idle\"", "OnStartLevel", "state:\"Walk\"", "state:\"Slide\"",

@@ -38,7 +38,7 @@
 #include "game/scales/ScalesSettings.h"
 #include "game/track/CoinObject.h"
 #include "game/track/PhysicsCoinObject.h"
-#include "game/session/GameAnalytics.h"
+#include "game/session/IGameAnalytics.h"
 #include "game/session/GameController.h"
 #include "game/session/GameSavesInstaller.h"
 #include "game/track/InputHandler.h"
@@ -152,7 +152,7 @@ inline std::string LevelJson(const std::vector<std::string>& track, int scaleCoi
 }
 
 /// Records the session's call into analytics.
-struct RecordingAnalytics : Analytics::GameAnalytics {
+struct RecordingAnalytics : Analytics::IGameAnalytics {
   std::function<void()> onStartLevel;
   int startLevels = 0;
   void StartLevel() override {
@@ -232,7 +232,7 @@ class SessionFixture : public ::testing::Test {
       c.Bind<Game::Data::LevelContainer>().FromInstance(levels_);
       c.Bind<Game::Player::CameraFollower>().FromInstance(*follower_);
       c.Bind<Common::CameraLinker>().FromInstance(*linker_);
-      c.Bind<Analytics::GameAnalytics>().FromInstance(static_cast<Analytics::GameAnalytics&>(analytics_));
+      c.Bind<Analytics::IGameAnalytics>().FromInstance(static_cast<Analytics::IGameAnalytics&>(analytics_));
       c.Bind<Game::Level::GameController>().AsSingle();
       c.Bind<Game::Player::Behaviours::PlayerBehaviourFactory>().AsTransient();
       c.Bind<Game::Levels::Generator::LevelGenerator>().AsSingle();

@@ -45,7 +45,7 @@ class AdNetworkTest : public AdsFixture {
   }
   /// The service over the real adapter, as the installer composes it.
   Ads::AdsService& StartService() {
-    service = std::make_unique<Ads::AdsService>(*bridge, config, analytics);
+    service = std::make_unique<Ads::AdsService>(*bridge, config, analytics.game());
     service->Initialize();
     return *service;
   }

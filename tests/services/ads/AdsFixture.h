@@ -2,8 +2,8 @@
 // The ads service on a runtime of the test's own whose real clock is simulated: a frame moves it
 // by 1/64 s, runs the delays due and what they hand to the frame thread, so the 1000 ms wait
 // after a rewarded close and every pacing wait take no real time. The remote configuration is
-// the designers' kind with no fetch; the analytics events are read from the debug log the ad
-// events go to.
+// the designers' kind with no fetch; the ad events go through the game's real GameAnalytics to
+// an analytics service that keeps them as text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,7 @@
 #include "engine/platform/Reachability.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/IAdsAdapter.h"
-#include "services/analytics/GameAnalytics.h"
+#include "KeptGameAnalytics.h"
 #include "services/remote_config/GameRemoteConfig.h"
 #include "services/remote_config/IRemoteConfigProvider.h"
 
@@ -104,7 +104,7 @@ class AdsFixture : public ::testing::Test {
 
   /// The service as the installer makes it, initialised at the clock's current time.
   Ads::AdsService& Start() {
-    service = std::make_unique<Ads::AdsService>(adapter, config, analytics);
+    service = std::make_unique<Ads::AdsService>(adapter, config, analytics.game());
     service->Initialize();
     return *service;
   }
@@ -122,12 +122,7 @@ class AdsFixture : public ::testing::Test {
   void Settle() { runtime.dispatcher().Drain(); }
 
   /// The ad events sent so far, each as "name placement=... [param=value ...]".
-  std::vector<std::string> AdEvents() const {
-    std::vector<std::string> events;
-    for (const auto& line : log.Lines())
-      if (line.tag == "analytics") events.push_back(line.text);
-    return events;
-  }
+  std::vector<std::string> AdEvents() const { return analytics.events(); }
 
   std::shared_ptr<Engine::SimulatedClock> clock = std::make_shared<Engine::SimulatedClock>();
   Engine::RuntimeContext runtime;
@@ -135,7 +130,7 @@ class AdsFixture : public ::testing::Test {
   EmptyProvider provider;
   RemoteConfig::GameRemoteConfig config = Designer();
   ScriptedAdapter adapter;
-  Analytics::GameAnalytics analytics;
+  KeptGameAnalytics analytics;
   std::unique_ptr<Ads::AdsService> service;
 };
 

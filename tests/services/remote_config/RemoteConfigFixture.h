@@ -25,10 +25,37 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Reachability.h"
 #include "services/remote_config/FirebaseRemoteConfig.h"
+#include "services/remote_config/IFirebaseReadiness.h"
 #include "services/remote_config/GameRemoteConfig.h"
 #include "services/remote_config/RemoteConfigService.h"
 
 namespace RemoteConfigTests {
+
+/// Firebase's readiness as a test sets it: ready from the start unless told otherwise.
+class ManualReadiness final : public RemoteConfig::IFirebaseReadiness {
+ public:
+  explicit ManualReadiness(bool ready = true) : ready_(ready) {}
+  bool IsFirebaseInitialized() const override { return ready_; }
+  Engine::EventId AddOnInitialize(std::function<void()> observer) override {
+    const Engine::EventId id = observers_.Join(observer);
+    if (ready_) observer();
+    return id;
+  }
+  void RemoveOnInitialize(Engine::EventId id) override { observers_.Leave(id); }
+  /// Not ready until BecomeReady (call it before composing).
+  void NotReadyYet() { ready_ = false; }
+  /// Becomes ready and tells the observers (once).
+  void BecomeReady() {
+    if (ready_) return;
+    ready_ = true;
+    observers_.Invoke();
+  }
+  std::size_t Observers() const { return observers_.Count(); }
+
+ private:
+  bool ready_;
+  Engine::Event<> observers_;
+};
 
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -103,7 +130,7 @@ class RemoteConfigFixture : public ::testing::Test {
   RemoteConfig::GameRemoteConfig& Compose(const std::string& serverUrl,
                                           const RemoteConfig::GameRemoteConfig& designer = Designer()) {
     service = std::make_unique<RemoteConfig::RemoteConfigService>(*http, serverUrl, data.Path());
-    firebase = std::make_unique<RemoteConfig::FirebaseRemoteConfig>(*service);
+    firebase = std::make_unique<RemoteConfig::FirebaseRemoteConfig>(*service, readiness);
     provider = std::make_unique<RecordingProvider>(*firebase, *clock);
     config = std::make_unique<RemoteConfig::GameRemoteConfig>(designer);
     config->OnUpdated.Join([this](bool fromServer) { updates.push_back({clock->Now(), fromServer}); });
@@ -159,6 +186,7 @@ class RemoteConfigFixture : public ::testing::Test {
   Engine::RuntimeContext runtime;
   Engine::LogCapture log;
   TempFolder data;
+  ManualReadiness readiness;
   std::unique_ptr<Engine::HttpClient> http = std::make_unique<Engine::HttpClient>();
   std::unique_ptr<RemoteConfig::RemoteConfigService> service;
   std::unique_ptr<RemoteConfig::FirebaseRemoteConfig> firebase;

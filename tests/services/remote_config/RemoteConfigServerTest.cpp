@@ -78,6 +78,24 @@ TEST_F(RemoteConfigServerTest, AServerThatFailsSomeTimesIsRetriedOnlineAtOnceAnd
   }
 }
 
+TEST_F(RemoteConfigServerTest, TheFetchWaitsForFirebaseToBeReadyAndAsksOnceItIs) {
+  Serve(R"({"ad_inter_timeout": "30"})");
+  readiness.NotReadyYet();
+  GameRemoteConfig& config = Compose(Url(), Designer(3, 2));
+  // Not ready: the fetch run waits without asking and without using up attempts.
+  Play(2.0);
+  EXPECT_EQ(server->remoteConfigRequests(), 0);
+  EXPECT_EQ(config.interTimeoutAfterInter, 45);
+  EXPECT_EQ(readiness.Observers(), 1u) << "the waiting fetch";
+  // Ready: one request, the values applied, the one-shot handler gone.
+  readiness.BecomeReady();
+  Play(1.0);
+  EXPECT_EQ(server->remoteConfigRequests(), 1);
+  EXPECT_EQ(config.interTimeoutAfterInter, 30);
+  EXPECT_TRUE(updates.back().fromServer);
+  EXPECT_EQ(readiness.Observers(), 0u);
+}
+
 TEST_F(RemoteConfigServerTest, AnOfflineStartWithNoServerKeepsTheDesignerValuesAndNeverWaitsForReal) {
   LoopbackServers::RawListener nobody(false);  // a port where nothing listens
   Online(false);

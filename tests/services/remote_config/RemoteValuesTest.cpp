@@ -105,7 +105,8 @@ TEST(FirebaseRemoteConfig, AnswersFromTheActiveValuesInTheRequestedType) {
                                R"({"n": "4294967326", "r": "0.25", "b": "yes", "t": 42})");
   Engine::HttpClient http;
   RemoteConfig::RemoteConfigService service(http, "", data.Path());
-  RemoteConfig::FirebaseRemoteConfig provider(service);
+  RemoteConfigTests::ManualReadiness readiness;
+  RemoteConfig::FirebaseRemoteConfig provider(service, readiness);
   EXPECT_TRUE(provider.HasKey("n"));
   EXPECT_FALSE(provider.HasKey("ad_inter_timeout"));
   EXPECT_EQ(provider.GetValue("n", RemoteValueType::Int32), RemoteValue(std::int32_t{30})) << "cut to 32 bits";

@@ -99,6 +99,37 @@ TEST_F(DevServerTest, WritesEveryEventOfABatchAsOneJsonLineAndRefusesWhatIsNotAB
   EXPECT_EQ(server->collectedEvents(), 3);
 }
 
+TEST_F(DevServerTest, ConfirmsTheIdsOfABatchOnceWrittenAndCountsIdsSeenBefore) {
+  DevServerOptions options;
+  options.eventsFile = folder / "events.jsonl";
+  options.failCollectFirst = 1;
+  Start(options);
+  const std::string batch = R"([{"id": "a-1", "name": "bi_install"}, {"name": "no id"}, {"id": "a-2", "name": "x"}])";
+  // The first batch is failed on purpose: nothing written, nothing confirmed.
+  EXPECT_EQ(client->Post("/collect", batch, "application/json")->status, 503);
+  EXPECT_EQ(ReadAll(options.eventsFile), "");
+  auto answer = client->Post("/collect", batch, "application/json");
+  ASSERT_EQ(answer->status, 200);
+  EXPECT_EQ(Engine::Json::parse(answer->body),
+            Engine::Json::parse(R"({"accepted": 3, "confirmed": ["a-1", "a-2"]})"));
+  // The same batch again (a sender that did not hear the answer): written again, counted as repeated.
+  ASSERT_EQ(client->Post("/collect", batch, "application/json")->status, 200);
+  EXPECT_EQ(server->collectRequests(), 3);
+  EXPECT_EQ(server->collectedIds(), 2u);
+  EXPECT_EQ(server->repeatedIds(), 2);
+  EXPECT_EQ(server->collectedEvents(), 6);
+}
+
+TEST_F(DevServerTest, ABatchTheEventsFileDoesNotTakeIsNotConfirmed) {
+  DevServerOptions options;
+  options.eventsFile = folder / "no-such-folder" / "events.jsonl";
+  Start(options);
+  auto answer = client->Post("/collect", R"([{"id": "a-1", "name": "bi_install"}])", "application/json");
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_EQ(answer->body.find("confirmed"), std::string::npos);
+  EXPECT_EQ(server->collectedIds(), 0u);
+}
+
 TEST_F(DevServerTest, TheProgramServesOnTheFreePortItNamesUntilItIsStopped) {
   std::ofstream(folder / "values.json") << R"({"ad_inter_enabled": "false"})";
   E2e::ChildProcess program({STICKSTRIDE_DEVSERVER, "--port", "0", "--remote-config", (folder / "values.json").string(),

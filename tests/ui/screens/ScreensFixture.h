@@ -37,6 +37,7 @@
 #include "ui/screens/ResourceWidgetDataProvider.h"
 #include "ui/screens/ResourceWidgetView.h"
 #include "ui/screens/UiSceneInstaller.h"
+#include "../../services/ads/KeptGameAnalytics.h"
 #include "ui/screens/UiScreensComponents.h"
 #include "ui/screens/VictoryWindowController.h"
 #include "ui/screens/VictoryWindowModel.h"
@@ -131,6 +132,7 @@ class ScreensFixture : public SessionFixture {
     ui_->AddInstaller<FnInstaller>([this](Engine::Di::Container& c) {
       // What other installers bind for the screens.
       c.Bind<Ads::IAdsAdapter>().FromInstance(static_cast<Ads::IAdsAdapter&>(adsAdapter_));
+      c.Bind<Analytics::GameAnalytics>().FromInstance(analytics_.game());
       c.Bind<Ads::AdsService>().AsSingle();
       c.Bind<Ads::AdsAvailableService>().AsSingle();
       c.Bind<Support::AppVersionComparerService>().AsSingle();
@@ -196,6 +198,7 @@ class ScreensFixture : public SessionFixture {
       std::make_shared<Support::AppVersionComparerSettings>();
   std::shared_ptr<Support::SupportSettings> supportSettings_ = std::make_shared<Support::SupportSettings>();
   Engine::HttpClient http_;
+  AdsTest::KeptGameAnalytics analytics_;
   std::shared_ptr<Analytics::GeolocationManager> geolocation_ = std::make_shared<Analytics::GeolocationManager>(http_, "");
   std::unique_ptr<Engine::Di::SceneContext> ui_;
 };

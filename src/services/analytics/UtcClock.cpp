@@ -1,0 +1,42 @@
+#include "services/analytics/UtcClock.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/RuntimeContext.h"
+#include "engine/core/Time.h"
+
+namespace Analytics {
+namespace {
+
+struct FixedStart {
+  std::optional<DateTimeExtensions::DateTime> start;
+  double realAtStart = 0.0;  // the real-time clock's reading when the start was fixed
+};
+
+FixedStart& State() { return Engine::RuntimeContext::Current().Get<FixedStart>(); }
+
+bool Simulated() { return dynamic_cast<const Engine::SimulatedClock*>(&Engine::Time::RealClock()) != nullptr; }
+
+DateTimeExtensions::DateTime After(DateTimeExtensions::DateTime start, double seconds) {
+  return start + std::chrono::duration_cast<DateTimeExtensions::DateTime::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+DateTimeExtensions::DateTime UtcClock::Now() {
+  const FixedStart& fixed = State();
+  if (fixed.start) return After(*fixed.start, Engine::Time::realtimeSinceStartup() - fixed.realAtStart);
+  if (Simulated())
+    return After(DateTimeExtensions::DateTime(std::chrono::milliseconds(SIMULATED_START_UNIX_MS)),
+                 Engine::Time::realtimeSinceStartup());
+  return std::chrono::system_clock::now();
+}
+
+void UtcClock::FixStart(std::optional<DateTimeExtensions::DateTime> start) {
+  FixedStart& fixed = State();
+  fixed.start = start;
+  fixed.realAtStart = start ? Engine::Time::realtimeSinceStartup() : 0.0;
+}
+
+bool UtcClock::IsFixed() { return State().start.has_value() || Simulated(); }
+
+}  // namespace Analytics
