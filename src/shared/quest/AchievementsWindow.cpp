@@ -64,8 +64,13 @@ void AchievementsWindow::OnBackClick() {
 }
 
 Engine::Async<void> AchievementsWindow::Close() {
-  co_await HideAwaitable();
-  DespawnRows();
+  Engine::AsyncSource<void> closed;
+  HideAwaitable().Then([closed, self = Engine::Handle<AchievementsWindow>(this)](const Engine::Async<void>& hidden) mutable {
+    if (hidden.IsFailed()) return closed.Fail(hidden.ErrorText());
+    if (AchievementsWindow* window = self.Get()) window->DespawnRows();
+    closed.Complete();
+  });
+  return closed.operation();
 }
 
 void AchievementsWindow::DespawnRows() {

@@ -33,9 +33,13 @@ void BaseWindow::Hide() {
 }
 
 Engine::Async<void> BaseWindow::HideAwaitable() {
-  Engine::Handle<Engine::GameObject> root = Root;
-  co_await Play(Animator.Get(), "Disappear");
-  if (auto* object = root.Get()) object->SetActive(false);
+  Engine::AsyncSource<void> hidden;
+  Play(Animator.Get(), "Disappear").Then([hidden, root = Root](const Engine::Async<void>& played) mutable {
+    if (played.IsFailed()) return hidden.Fail(played.ErrorText());
+    if (auto* object = root.Get()) object->SetActive(false);
+    hidden.Complete();
+  });
+  return hidden.operation();
 }
 
 }  // namespace QuorlinCommon::Quest

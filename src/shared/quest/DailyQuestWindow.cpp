@@ -28,6 +28,16 @@ void DailyQuestWindow::Construct(Common::FrameEventsBroadcaster& frameEventsBroa
   _frameEventsBroadcaster = &frameEventsBroadcaster;
   _dailyQuestItemMemoryPool = &dailyQuestItemMemoryPool;
   _claimExtraRewardCommand = &claimExtraRewardCommand;
+  // The container ends before the scene's objects are destroyed: let go of what it made then.
+  _frameEventsBroadcaster->OnDispose.Join(this, &DailyQuestWindow::OnContainerDisposed);
+}
+
+void DailyQuestWindow::OnContainerDisposed() {
+  StopTimer();
+  _frameEventsBroadcaster = nullptr;
+  _dailyQuestItemMemoryPool = nullptr;
+  _claimExtraRewardCommand = nullptr;
+  _listItems.clear();
 }
 
 void DailyQuestWindow::Awake() {
@@ -36,7 +46,10 @@ void DailyQuestWindow::Awake() {
 }
 
 void DailyQuestWindow::OnDestroy() {
-  StopTimer();
+  if (_frameEventsBroadcaster) {
+    StopTimer();
+    _frameEventsBroadcaster->OnDispose.Leave(this, &DailyQuestWindow::OnContainerDisposed);
+  }
   if (auto* button = _backButton.Get()) button->onClick.Leave(this, &DailyQuestWindow::OnBackClick);
   if (auto* box = _extraRewardContainer.Get()) box->ClaimExtraReward.Leave(this, &DailyQuestWindow::OnClaimExtraReward);
 }
@@ -87,7 +100,7 @@ void DailyQuestWindow::StartTimer() {
 }
 
 void DailyQuestWindow::StopTimer() {
-  if (!_timerJoined) return;
+  if (!_timerJoined || !_frameEventsBroadcaster) return;
   _frameEventsBroadcaster->OnTick.Leave(this, &DailyQuestWindow::UpdateTimer);
   _timerJoined = false;
 }
@@ -107,18 +120,27 @@ void DailyQuestWindow::OnBackClick() {
 
 Engine::Async<void> DailyQuestWindow::Close() {
   _isOpened = false;
-  co_await HideAwaitable();
-  StopTimer();
-  DespawnRows();
+  Engine::AsyncSource<void> closed;
+  HideAwaitable().Then([closed, self = Engine::Handle<DailyQuestWindow>(this)](const Engine::Async<void>& hidden) mutable {
+    if (hidden.IsFailed()) return closed.Fail(hidden.ErrorText());
+    if (DailyQuestWindow* window = self.Get()) {
+      window->StopTimer();
+      window->DespawnRows();
+    }
+    closed.Complete();
+  });
+  return closed.operation();
 }
 
 void DailyQuestWindow::DespawnRows() {
+  if (!_dailyQuestItemMemoryPool) return;
   for (const auto& row : _listItems)
     if (DailyQuestItem* item = row.Get()) _dailyQuestItemMemoryPool->Despawn(*item);
   _listItems.clear();
 }
 
 void DailyQuestWindow::OnClaimExtraReward(const RewardData& reward) {
+  if (!_claimExtraRewardCommand) return;
   Engine::Transform* icon = _currentMoneyIcon.Get() ? &_currentMoneyIcon.Get()->transform() : nullptr;
   _claimExtraRewardCommand->Execute(reward, icon, icon);
 }

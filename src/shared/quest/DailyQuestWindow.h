@@ -78,6 +78,7 @@ class DailyQuestWindow final : public BaseWindow {
   void StopTimer();
   void OnBackClick();
   void OnClaimExtraReward(const RewardData& reward);
+  void OnContainerDisposed();
 
   Common::FrameEventsBroadcaster* _frameEventsBroadcaster = nullptr;
   DailyQuestItemMemoryPool* _dailyQuestItemMemoryPool = nullptr;

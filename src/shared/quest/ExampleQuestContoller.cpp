@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "shared/common/FrameEventsBroadcaster.h"
 #include "shared/profile/BaseUserProfileModel.h"
 #include "shared/profile/Currencies.h"
 #include "shared/quest/IAchievementsService.h"
@@ -13,11 +14,14 @@
 namespace QuorlinCommon::Quest {
 
 void ExampleQuestContoller::Construct(IAchievementsService& achievementsService, IDailyQuestService& dailyQuestService,
-                                      IEventsLogger& eventsLogger, UserProfile::BaseUserProfileModel& userProfile) {
+                                      IEventsLogger& eventsLogger, UserProfile::BaseUserProfileModel& userProfile,
+                                      Common::FrameEventsBroadcaster& frameEventsBroadcaster) {
   _achievementsService = &achievementsService;
   _dailyQuestService = &dailyQuestService;
   _eventsLogger = &eventsLogger;
   _userProfile = &userProfile;
+  _frameEventsBroadcaster = &frameEventsBroadcaster;
+  _frameEventsBroadcaster->OnDispose.Join(this, &ExampleQuestContoller::Stop);
 }
 
 void ExampleQuestContoller::Start() {
@@ -29,7 +33,11 @@ void ExampleQuestContoller::Start() {
   _started = true;
 }
 
-void ExampleQuestContoller::OnDestroy() {
+void ExampleQuestContoller::OnDestroy() { Stop(); }
+
+void ExampleQuestContoller::Stop() {
+  if (_frameEventsBroadcaster) _frameEventsBroadcaster->OnDispose.Leave(this, &ExampleQuestContoller::Stop);
+  _frameEventsBroadcaster = nullptr;
   if (!_started) return;
   _userProfile->OnWalletUpdated.Leave(this, &ExampleQuestContoller::OnWalletUpdated);
   _achievementsService->Dispose();

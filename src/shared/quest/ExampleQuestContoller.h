@@ -8,6 +8,10 @@ namespace QuorlinCommon::UserProfile {
 class BaseUserProfileModel;
 }
 
+namespace QuorlinCommon::Common {
+class FrameEventsBroadcaster;
+}
+
 namespace QuorlinCommon::Quest {
 
 class IAchievementsService;
@@ -18,13 +22,14 @@ class IEventsLogger;
 /// two services and follows the wallet; every frame it draws a debug overlay with buttons that
 /// open the two windows and report the two test events, and the balance. The overlay is drawn
 /// only when the program runs an immediate-mode GUI frame (a window run of an example scene);
-/// a headless run runs the scene without it. Destroying it disposes the services.
+/// a headless run runs the scene without it. Destroying it disposes the services (so does the
+/// end of the module's container, which comes first when the scene unloads).
 class ExampleQuestContoller final : public Engine::Component {
  public:
   static constexpr const char* WINDOW_TITLE = "Quests";
 
   void Construct(IAchievementsService& achievementsService, IDailyQuestService& dailyQuestService, IEventsLogger& eventsLogger,
-                 UserProfile::BaseUserProfileModel& userProfile);
+                 UserProfile::BaseUserProfileModel& userProfile, Common::FrameEventsBroadcaster& frameEventsBroadcaster);
 
   // The overlay's buttons.
   void OpenAchievements();
@@ -44,11 +49,13 @@ class ExampleQuestContoller final : public Engine::Component {
  private:
   void OnWalletUpdated();
   void DrawOverlay();
+  void Stop();
 
   IAchievementsService* _achievementsService = nullptr;
   IDailyQuestService* _dailyQuestService = nullptr;
   IEventsLogger* _eventsLogger = nullptr;
   UserProfile::BaseUserProfileModel* _userProfile = nullptr;
+  Common::FrameEventsBroadcaster* _frameEventsBroadcaster = nullptr;
   double _coins = 0.0;
   bool _started = false;
 };

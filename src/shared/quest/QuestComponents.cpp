@@ -1,6 +1,7 @@
 #include "shared/quest/QuestComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ResourceStore.h"  // how the installers' asset fields are loaded
 #include "engine/data/InstallerRegistry.h"
 #include "engine/ui/UiComponents.h"  // how installer fields load their assets
 #include "shared/profile/BaseUserProfileModel.h"  // the injected types of the components below

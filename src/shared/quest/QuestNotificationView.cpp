@@ -1,7 +1,6 @@
 #include "shared/quest/QuestNotificationView.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "shared/common/SceneObjectExtensions.h"
@@ -15,9 +14,14 @@ Engine::Async<void> QuestNotificationView::Show(NotificationType type, const Tas
   if (auto* header = _header.Get()) header->SetText(achievement ? ACHIEVEMENT_HEADER : DAILY_HEADER);
   if (auto* description = _description.Get()) description->SetText(data.DescriptionFor(data.Target(stage)));
   Engine::Animator* animator = _animator.Get();
-  if (!animator) throw Engine::Error("The quest notification has no animator");
-  co_await SceneObjectExtensions::PlayAwaitable(*animator, "Appear");
-  if (Engine::Animator* still = _animator.Get()) still->Play("Empty");
+  if (!animator) return Engine::Async<void>::Failed("The quest notification has no animator");
+  Engine::AsyncSource<void> shown;
+  SceneObjectExtensions::PlayAwaitable(*animator, "Appear").Then([shown, handle = _animator](const Engine::Async<void>& played) mutable {
+    if (played.IsFailed()) return shown.Fail(played.ErrorText());
+    if (Engine::Animator* still = handle.Get()) still->Play("Empty");
+    shown.Complete();
+  });
+  return shown.operation();
 }
 
 }  // namespace QuorlinCommon::Quest

@@ -1,7 +1,6 @@
 #include "shared/quest/ShowNotificationCommand.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,21 +17,21 @@ void ShowNotificationCommand::ShowNotification(NotificationType type, const Task
   if (!_isPlayable) PlayQueue();
 }
 
-Engine::Async<void> ShowNotificationCommand::PlayQueue() {
-  _isPlayable = true;
-  while (!_notificationQueue.empty()) {
-    NotificationData next = _notificationQueue.front();
-    _notificationQueue.pop_front();
-    std::string failure;
-    try {
-      co_await _questNotificationView.Show(next.Type, *next.Data, next.Stage);
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    // A failed show must not hold up the notifications behind it.
-    if (!failure.empty()) Engine::Log::Error("quest", "Notification of task " + std::to_string(next.Data->Id) + " failed: " + failure);
+void ShowNotificationCommand::PlayQueue() {
+  if (_notificationQueue.empty()) {
+    _isPlayable = false;
+    return;
   }
-  _isPlayable = false;
+  _isPlayable = true;
+  NotificationData next = _notificationQueue.front();
+  _notificationQueue.pop_front();
+  _questNotificationView.Show(next.Type, *next.Data, next.Stage)
+      .Then([alive = std::weak_ptr<bool>(_alive), this, id = next.Data->Id](const Engine::Async<void>& shown) {
+        if (alive.expired()) return;  // the module ended while the banner played
+        // A failed show must not hold up the notifications behind it.
+        if (shown.IsFailed()) Engine::Log::Error("quest", "Notification of task " + std::to_string(id) + " failed: " + shown.ErrorText());
+        PlayQueue();
+      });
 }
 
 }  // namespace QuorlinCommon::Quest

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
-#include "engine/core/Async.h"
 #include "engine/di/Deps.h"
 #include "shared/quest/NotificationData.h"
 
@@ -27,13 +27,15 @@ class ShowNotificationCommand {
   std::size_t Queued() const { return _notificationQueue.size(); }
 
  private:
-  Engine::Async<void> PlayQueue();
+  /// Shows the first queued notification, and the next once it has played; idle when none.
+  void PlayQueue();
 
   std::deque<NotificationData> _notificationQueue;
   std::vector<std::int32_t> _showAchievementNotifications;
   std::vector<std::int32_t> _showDailyNotifications;
   QuestNotificationView& _questNotificationView;
   bool _isPlayable = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // continuations check it
 };
 
 }  // namespace QuorlinCommon::Quest
