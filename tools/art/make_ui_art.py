@@ -18,19 +18,20 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import emblems  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
+import quest_icons  # noqa: E402
 from atlas import Atlas  # noqa: E402
 
 ATLAS = "Main"
 
 
 def all_sprites():
-    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES]
+    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *quest_icons.SPRITES]
 
 
 def main(argv):
     out = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parents[2] / "assets/textures/ui"
     out.mkdir(parents=True, exist_ok=True)
-    atlas = Atlas(1024, 1024)
+    atlas = Atlas(1024, 2048)  # room for the quests' glyphs
     atlas.pack(all_sprites())
     atlas.write(out, ATLAS)
     print(f"{out / ATLAS}.png: {len(atlas.placed)} sprites")

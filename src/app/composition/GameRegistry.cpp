@@ -26,7 +26,9 @@
 #include "game/session/SessionComponents.h"
 #include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
+#include "shared/quest/QuestComponents.h"
 #include "shared/save/SaveSystemInstaller.h"
+#include "ui/screens/QuestScreenComponents.h"
 #include "ui/screens/UiSceneInstaller.h"
 #include "ui/screens/UiScreensComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -52,6 +54,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   UI::Windows::RegisterUiScreensComponents(registry);
   Core::Lifecycle::RegisterLifecycleComponents(registry);
   Core::Scenes::RegisterSceneComponents(registry);
+  QuorlinCommon::Quest::RegisterQuestComponents(registry);
+  UI::Windows::RegisterQuestScreenComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -71,6 +75,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<UI::Windows::UiSceneInstaller>("UiSceneInstaller");
   registry.Register<Core::Scenes::SplashSceneInstaller>("SplashSceneInstaller");
   registry.Register<Core::Scenes::LoadingSceneInstaller>("LoadingSceneInstaller");
+  QuorlinCommon::Quest::RegisterQuestInstallers(registry);
+  UI::Windows::RegisterQuestScreenInstallers(registry);
 }
 
 }  // namespace Game::Installers
