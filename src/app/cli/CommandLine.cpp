@@ -1,5 +1,7 @@
 #include "app/cli/CommandLine.h"
 
+#include "app/cli/ClockTime.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -35,6 +37,15 @@ const std::map<std::string, ValueParser>& ValueFlags() {
       {"--data-dir", [](const std::string& v, CommandLine& o) {
          if (v.empty()) return std::string("needs a folder");
          o.dataDir = v;
+         return std::string();
+       }},
+      {"--clock", [](const std::string& v, CommandLine& o) {
+         o.clock = ParseClockTime(v);
+         return o.clock ? std::string() : std::string("needs an ISO-8601 time with its zone, such as 2026-12-28T09:00:00Z");
+       }},
+      {"--scene", [](const std::string& v, CommandLine& o) {
+         if (v.empty()) return std::string("needs a scene name");
+         o.scene = v;
          return std::string();
        }},
       {"--level", [](const std::string& v, CommandLine& o) {
@@ -164,6 +175,10 @@ std::string UsageText() {
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
          "                           STICKSTRIDE_LOG=debug does the same\n"
+         "  --clock TIME             start the wall clock (daily quests) at TIME, ISO-8601 with its\n"
+         "                           zone (2026-12-28T09:00:00Z); headless runs start at\n"
+         "                           2026-01-01T00:00:00Z without it, window runs at the system time\n"
+         "  --scene NAME             run the example scene NAME (QuestExample) instead of the game\n"
          "  --check-data             read every designer file the game uses, every level too (a run\n"
          "                           reads a level when it builds it), report each fault and exit\n";
 }

@@ -66,6 +66,8 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   run.quitAfter = options.quitAfter;
   run.levels = options.levels;
   run.quitAtMainScreen = options.quitAtMainScreen;
+  run.clockStart = options.clock;
+  if (options.scene) run.scene = *options.scene;
   run.stopRequested = [] { return StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;
   if (options.remoteConfig) run.serviceAddresses[RemoteConfig::RemoteConfigSettings::SERVICE] = *options.remoteConfig;

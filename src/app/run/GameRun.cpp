@@ -1,5 +1,7 @@
 #include "app/run/GameRun.h"
 
+#include "ui/screens/QuestHost.h"
+
 #include <string>
 #include <system_error>
 
@@ -61,7 +63,8 @@ const std::filesystem::path& RequireScenes(const std::filesystem::path& root) {
 
 }  // namespace
 
-GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level)
+GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level,
+                 const std::string& firstScene)
     : runtime_(runtime), assets_(RequireScenes(assetsRoot), runtime.scenes()) {
   LockDataFolder(dataFolderLock_);  // before the project's installers read the saves
   project_ = &assets_.loader().StartProject().GetContainer();
@@ -72,7 +75,8 @@ GameRun::GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRo
   levelNumberId_ = progress.SubscribeLevelNumberUpdate([this] { levelChanged_ = true; });
 
   loadedId_ = runtime.scenes().OnSceneLoaded.Join([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
-  runtime.scenes().LoadScene(kSplashScene);
+  firstScene_ = firstScene;
+  runtime.scenes().LoadScene(firstScene.empty() ? std::string(kSplashScene) : firstScene);
 }
 
 GameRun::~GameRun() {
@@ -87,6 +91,10 @@ GameRun::~GameRun() {
 }
 
 void GameRun::OnSceneLoaded(Engine::Scene& scene) {
+  if (scene.name() == kUiScene) {
+    if (auto* host = assets_.loader().ContextOf(scene)->GetContainer().TryResolve<UI::Windows::QuestHost>()) report_->AttachQuests(*host);
+    return;
+  }
   if (session_ || scene.name() != kGameScene) return;
   Engine::Di::Container& container = assets_.loader().ContextOf(scene)->GetContainer();
   session_ = &container.Resolve<Game::Level::GameController>();
@@ -120,6 +128,7 @@ bool GameRun::lastSaveFailed() const { return finished_ ? lastSaveFailed_ : save
 
 // The UI scene sees the game scene's bindings, so it goes first.
 void GameRun::UnloadScenes() {
+  if (Engine::Scene* example = firstScene_.empty() ? nullptr : scene(firstScene_)) runtime_.scenes().UnloadScene(*example);
   for (const char* name : {kUiScene, kGameScene, kLoadingScene, kSplashScene})
     if (Engine::Scene* loaded = scene(name)) runtime_.scenes().UnloadScene(*loaded);
 }

@@ -40,7 +40,9 @@ class GameRun {
   /// (OnSessionReady). Designer-data faults are raised as Engine::DataError; an assets folder
   /// without the scenes as an Engine::Error naming where they were looked for; a data folder
   /// another program is using is refused with an Engine::Error.
-  GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level);
+  /// `firstScene` (an example scene) is loaded in place of the game's splash when given.
+  GameRun(Engine::Runtime& runtime, const std::filesystem::path& assetsRoot, std::optional<int> level,
+          const std::string& firstScene = {});
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -102,6 +104,7 @@ class GameRun {
   bool levelChanged_ = false;  // the saved level number moved: continue builds the next level
   bool lastSaveFailed_ = false;
   bool finished_ = false;
+  std::string firstScene_;  // an example scene run in place of the game, or empty
 };
 
 }  // namespace App

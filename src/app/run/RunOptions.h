@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@ namespace App {
 inline constexpr double kDefaultTimeLimit = 600.0;
 /// Game time of one frame: headless runs and window runs step the game by it.
 inline constexpr double kFrameTime = 1.0 / 60.0;
+/// Where a headless run's wall clock starts without --clock: 2026-01-01T00:00:00Z.
+inline constexpr std::int64_t kHeadlessClockStart = 1767225600;
 
 /// What every run of the game is told, with a window or without.
 struct RunOptions {
@@ -33,6 +36,11 @@ struct RunOptions {
   /// Stop after the frame that first shows the main screen (start-up checks and timing; see
   /// MainScreenStop), whatever else was asked.
   bool quitAtMainScreen = false;
+  /// The wall clock's start in seconds since 1970 UTC (--clock); unset: kHeadlessClockStart for
+  /// a headless run (the same every run), the system's time for a window run.
+  std::optional<std::int64_t> clockStart;
+  /// An example scene to run instead of the game's scenes (--scene); empty: the game.
+  std::string scene;
   /// Called after every frame with the level on the track (a tool or a bench looks at the runner).
   std::function<void(Game::Levels::LevelController*)> afterFrame;
   /// Asked between frames: true ends the run through the normal shutdown (a signal came).

@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/FrameDriver.h"
@@ -32,6 +33,9 @@ constexpr auto kPausedPoll = std::chrono::milliseconds(30);
 WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
   runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
+  // Calendar time (the daily quests) starts at --clock or now, and moves with the frames.
+  Engine::WallClock::StartAt(o.clockStart ? Engine::WallClock::TimePoint(std::chrono::seconds(*o.clockStart))
+                                          : std::chrono::system_clock::now());
   if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
   for (const auto& [service, address] : o.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   GameWindow gameWindow(runtime, o);
@@ -41,7 +45,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   std::vector<Engine::AppStateEvent> recordedAppState;
   {
     auto& input = runtime.Module<Engine::InputSystem>();
-    GameRun run(runtime, o.assetsRoot, o.level);
+    GameRun run(runtime, o.assetsRoot, o.level, o.scene);
     WindowLifecycle lifecycle(window, input, o.record);
     ReplayAppState appState(o.replay ? o.replay->appState : std::vector<Engine::AppStateEvent>{});
     auto inputLeft = [&] { return o.replay && ReplayAppState::InputLeft(*o.replay, input.frame()); };

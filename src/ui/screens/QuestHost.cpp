@@ -1,5 +1,6 @@
 #include "ui/screens/QuestHost.h"
 
+#include "engine/core/Time.h"
 #include "game/player/PlayerController.h"
 #include "game/player/StickController.h"
 #include "game/session/GameController.h"
@@ -52,8 +53,16 @@ void QuestHost::OnStartLevel() {
   // The stick dies with its level, and its list with it; the host may go first (shutdown).
   stick->OnScaleChanged.Join([self = std::weak_ptr<QuestHost*>(self_)](float change) {
     auto host = self.lock();
-    if (host && *host && change < 0.0f) (*host)->Report(EventType::CutWall, 1);
+    if (host && *host && change < 0.0f) (*host)->OnStickCut();
   });
+}
+
+void QuestHost::OnStickCut() {
+  // A wall cuts the stick step after step while the stick runs into it: cuts that close
+  // together are one wall.
+  const float now = Engine::Time::time();
+  if (now - lastCut_ >= kOneWallSeconds) Report(EventType::CutWall, 1);
+  lastCut_ = now;
 }
 
 void QuestHost::OnVictoryLevel() {

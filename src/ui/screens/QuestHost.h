@@ -48,6 +48,10 @@ class QuestHost final : public Engine::Di::IInitializable, public Engine::Di::ID
   void Report(QuorlinCommon::Quest::EventType type, std::int32_t value);
   void OnStartLevel();
   void OnVictoryLevel();
+  void OnStickCut();
+
+  /// Cuts closer together than this (game seconds) come from one wall.
+  static constexpr float kOneWallSeconds = 0.3f;
 
   QuorlinCommon::Quest::IAchievementsService& achievements_;
   QuorlinCommon::Quest::IDailyQuestService& daily_;
@@ -57,6 +61,7 @@ class QuestHost final : public Engine::Di::IInitializable, public Engine::Di::ID
   // Lets the stick's callback of a level that outlives this host find it gone.
   std::shared_ptr<QuestHost*> self_ = std::make_shared<QuestHost*>(this);
   const void* watchedStick_ = nullptr;
+  float lastCut_ = -1000.0f;
   Game::Enums::PlayerBehaviourType lastBehaviour_ = Game::Enums::PlayerBehaviourType::Idle;
   bool initialized_ = false;
 };
