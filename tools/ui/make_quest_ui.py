@@ -62,8 +62,8 @@ def button(name, path, sprite, label, size, pos, anchor=(0.5, 0.5), label_size=5
 
 def plate(name, sprite, label, size, pos, anchor=(0.5, 0.5), active=True, label_size=48):
     """A button's look without the button: the offer not yet earned."""
-    return obj(name, rect(anchor, pos, size), image(sprite, color=GREY, sliced=True),
-               children=[obj("Label", rect(size=(size[0], size[1] - 16), pos=(0, 6)), text(label, label_size, "#FFFFFFD0"))],
+    return obj(name, rect(anchor, pos, size), image("button_blue", color="#B4B2C2", sliced=True),
+               children=[obj("Label", rect(size=(size[0], size[1] - 16), pos=(0, 6)), text(label, label_size, "#FFFFFFB0"))],
                active=active)
 
 
@@ -104,7 +104,7 @@ def row_parts(prefix=""):
 
 def daily_row():
     children = row_parts() + [icon("Tick", "check_mark", 110, (-150, -54), anchor=(1, 0.5), active=False)]
-    return obj("DailyItem", rect(size=ROW),
+    return obj("DailyItem", rect(size=ROW, pivot=(0.5, 1)),
                {"type": "DailyQuestItem", "fields": {
                    "_description": "Description", "_maskableProgress": "Bar", "_rewardLabel": "Reward",
                    "_claimButton": "Claim", "_checkRoot": "Tick", "_disableProgress": "DisabledBar",
@@ -119,7 +119,7 @@ def achievement_row():
     ]
     children[-1] = obj("Done", rect((1, 0.5), (-150, -54), (110, 110)), image("badge"), active=False,
                        children=[icon("Trophy", "icon_trophy", 70, (0, 4))])
-    return obj("AchievementItem", rect(size=ROW),
+    return obj("AchievementItem", rect(size=ROW, pivot=(0.5, 1)),
                {"type": "AchievementItem", "fields": {
                    "_description": "Description", "_maskableProgress": "Bar", "_disabledProgress": "DisabledBar",
                    "_completeAchievementRoot": "Done", "_rewardLabel": "Reward", "_claimButton": "Claim",
