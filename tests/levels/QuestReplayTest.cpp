@@ -46,17 +46,17 @@ TEST(QuestReplay, ADailyTaskDoneInPlayIsClaimedFromTheMainScreenAndPaysOnce) {
   // The claim: the only wallet change made while the main screen is the window shown.
   std::vector<std::string> stack;
   std::vector<double> paidOnMainScreen;
-  int wins = 0;
-  double winAt = -1.0;
+  int wins = 0, walls = 0;
   for (const auto& e : report["events"]) {
     if (e["event"] == "windows") stack = e["value"].get<std::vector<std::string>>();
     if (e["event"] == "quest" && e["value"]["event"] == "WinLevel") {
       ++wins;
-      if (winAt < 0) winAt = e["t"];
     }
+    if (e["event"] == "quest" && e["value"]["event"] == "CutWall") ++walls;
     if (e["event"] == "wallet" && stack == std::vector<std::string>{"MainScreen"}) paidOnMainScreen.push_back(e["value"]["change"]);
   }
   EXPECT_EQ(wins, 2) << "each won level is reported to the quests";
+  EXPECT_EQ(walls, 4) << "levels 1 and 2 each have two walls that cut the stick, each cutting it over several steps";
   EXPECT_EQ(paidOnMainScreen, std::vector<double>{50.0}) << report["events"].dump();
 
   const nlohmann::json daily = ReadJson(saves / "Saves" / "DailyQuestData.sav");
