@@ -100,3 +100,19 @@ TEST_F(QuestProgramTest, QuestRecordsSurviveARestartAndAKillAndTwoDaysLaterBring
   EXPECT_LE(laterRefresh, kHeadlessStart + 3 * 86400 + 3) << "counted from the refresh, not from the old expiry";
   EXPECT_EQ(later["ActiveQuests"].size(), 4u) << "three tasks and the map's type";
 }
+
+TEST_F(QuestProgramTest, TheQuestExampleSceneRunsHeadlessOnItsOwnDataAndAnUnknownSceneIsRefused) {
+  ASSERT_EQ(RunToEnd({kProgram.string(), "--headless", "--scene", "QuestExample", "--clock", "2026-12-28T09:00:00Z",
+                      "--quit-after", "1", "--data-dir", (dir_ / "data").string()}),
+            0)
+      << Log();
+  const nlohmann::json daily = Daily();
+  EXPECT_EQ(daily["RefreshTime"], 1798448400 + 300) << "the example's five-minute sets, from --clock";
+  EXPECT_EQ(daily["ActiveQuests"].size(), 3u) << "two tasks and the map's type";
+  EXPECT_TRUE(Achievements().is_object());
+
+  EXPECT_EQ(RunToEnd({kProgram.string(), "--headless", "--scene", "Nope", "--quit-after", "1", "--data-dir",
+                      (dir_ / "other").string()}),
+            1);
+  EXPECT_NE(Log().find("Scene \"Nope\" is not known"), std::string::npos) << Log();
+}
