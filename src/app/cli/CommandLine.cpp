@@ -1,6 +1,8 @@
 #include "app/cli/CommandLine.h"
 
 #include <algorithm>
+#include "app/cli/ClockTime.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -43,6 +45,10 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          if (v.empty()) return std::string("needs a folder");
          o.dataDir = v;
          return std::string();
+       }},
+      {"--clock", [](const std::string& v, CommandLine& o) {
+         o.clock = ParseClockTime(v);
+         return o.clock ? std::string() : std::string("needs an ISO-8601 time with its zone, such as 2026-12-28T09:00:00Z");
        }},
       {"--level", [](const std::string& v, CommandLine& o) {
          int n = 0;
@@ -124,6 +130,7 @@ const std::vector<std::string>& ExampleScenes() {
   static const std::vector<std::string> scenes = {
       "RateUsExample",    // the rate-us prompt: raise the saved level, ask for the prompt, rate
       "MovementExample",  // the touch input steering a body with the eight-way movement model
+      "QuestExample",     // daily quests and achievements with their debug overlay
   };
   return scenes;
 }
@@ -201,6 +208,9 @@ std::string UsageText() {
          "  --window WxH             window size in pixels (default 540x960)\n"
          "  --verbose                also log what is only of use when debugging (each haptic pulse);\n"
          "                           STICKSTRIDE_LOG=debug does the same\n"
+         "  --clock TIME             start the wall clock (daily quests) at TIME, ISO-8601 with its\n"
+         "                           zone (2026-12-28T09:00:00Z); headless runs start at\n"
+         "                           2026-01-01T00:00:00Z without it, window runs at the system time\n"
          "  --check-data             read every designer file the game uses, every level too (a run\n"
          "                           reads a level when it builds it), report each fault and exit\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct CommandLine {
   bool verbose = false;  // the log's debug lines too (each haptic pulse, ...)
   bool quitAtMainScreen = false;  // stop once the main screen's first frame is played
   bool checkData = false;  // read every designer file (every level too), report the faults and exit
+  std::optional<std::int64_t> clock;  // the wall clock's start, seconds since 1970 UTC (--clock)
   std::optional<std::string> scene;  // an example scene (ExampleScenes) played instead of the game
 };
 

@@ -32,7 +32,9 @@
 #include "game/session/SessionComponents.h"
 #include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
+#include "shared/quest/QuestComponents.h"
 #include "shared/save/SaveSystemInstaller.h"
+#include "ui/screens/QuestScreenComponents.h"
 #include "ui/screens/UiSceneInstaller.h"
 #include "ui/screens/UiScreensComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -61,6 +63,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   QuorlinCommon::Input::RegisterInputComponents(registry);
   QuorlinCommon::RateUs::RegisterRateUsComponents(registry);
   Ads::RegisterAdsComponents(registry);
+  QuorlinCommon::Quest::RegisterQuestComponents(registry);
+  UI::Windows::RegisterQuestScreenComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -84,6 +88,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   QuorlinCommon::Input::RegisterInputInstallers(registry);
   QuorlinCommon::RateUs::RegisterRateUsInstallers(registry);
   registry.Register<GameRateUsInstaller>("GameRateUsInstaller");
+  QuorlinCommon::Quest::RegisterQuestInstallers(registry);
+  UI::Windows::RegisterQuestScreenInstallers(registry);
 }
 
 }  // namespace Game::Installers

@@ -12,6 +12,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayPointerSource.h"
 #include "engine/input/Screen.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/render/RenderSystem.h"
@@ -26,6 +28,11 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       limit_(options.quitAfter.value_or(kDefaultTimeLimit)) {
   Engine::Runtime::Scope current(*runtime_);
   runtime_->loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());
+  // Calendar time moves with the simulated clock from a fixed start, and draws repeat, so a
+  // replay gives the same daily quests every run.
+  const std::int64_t clockStart = options.clockStart.value_or(kHeadlessClockStart);
+  Engine::WallClock::StartAt(Engine::WallClock::TimePoint(std::chrono::seconds(clockStart)));
+  Engine::Random::InitState(static_cast<std::uint32_t>(clockStart));
   if (!options.dataDir.empty()) Engine::PersistentDataPath::SetOverride(options.dataDir);
   for (const auto& [service, address] : options.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   Ads::AdsScenario::SetForRun(options.adsScenario);

@@ -69,6 +69,7 @@ bool ReadRunOptions(const CommandLine& options, const std::filesystem::path& ass
   run.quitAfter = options.quitAfter;
   run.levels = options.levels;
   run.quitAtMainScreen = options.quitAtMainScreen;
+  run.clockStart = options.clock;
   run.scene = options.scene;
   run.stopRequested = [] { return StopSignals::Received() != 0; };
   if (options.dataDir) run.dataDir = *options.dataDir;

@@ -19,6 +19,8 @@ namespace App {
 ///   "hud"      the HUD counter's text, when it changed since the last frame
 ///   "wallet"   {"change", "balance"} after every change of the wallet, in the reward's currency
 ///   "save"     true after a save that wrote every record, false when one was left unwritten
+///   "quest"    {"event", "value"} after every game event reported to the quests (WinLevel,
+///              CollectCoins with the level's coins, CutWall, VaultWithStick)
 ///   "OnStartLevel", "OnVictoryLevel", "OnLoseLevel" (null), "scales" (the coins counted),
 ///   "level" (the index of a level built after an end), "state" and "stick" (the character)
 ///   "ads"      {"request": "interstitial"|"rewarded", "placement"} when a show is asked for, then

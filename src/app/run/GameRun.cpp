@@ -1,5 +1,7 @@
 #include "app/run/GameRun.h"
 
+#include "ui/screens/QuestHost.h"
+
 #include <string>
 #include <system_error>
 
@@ -89,6 +91,10 @@ GameRun::~GameRun() {
 }
 
 void GameRun::OnSceneLoaded(Engine::Scene& scene) {
+  if (scene.name() == kUiScene) {
+    if (auto* host = assets_.loader().ContextOf(scene)->GetContainer().TryResolve<UI::Windows::QuestHost>()) report_->AttachQuests(*host);
+    return;
+  }
   if (session_ || scene.name() != kGameScene) return;
   Engine::Di::Container& container = assets_.loader().ContextOf(scene)->GetContainer();
   session_ = &container.Resolve<Game::Level::GameController>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +19,8 @@ namespace App {
 inline constexpr double kDefaultTimeLimit = 600.0;
 /// Game time of one frame: headless runs and window runs step the game by it.
 inline constexpr double kFrameTime = 1.0 / 60.0;
+/// Where a headless run's wall clock starts without --clock: 2026-01-01T00:00:00Z.
+inline constexpr std::int64_t kHeadlessClockStart = 1767225600;
 
 /// What every run of the game is told, with a window or without.
 struct RunOptions {
@@ -36,6 +39,9 @@ struct RunOptions {
   /// Stop after the frame that first shows the main screen (start-up checks and timing; see
   /// MainScreenStop), whatever else was asked.
   bool quitAtMainScreen = false;
+  /// The wall clock's start in seconds since 1970 UTC (--clock); unset: kHeadlessClockStart for
+  /// a headless run (the same every run), the system's time for a window run.
+  std::optional<std::int64_t> clockStart;
   /// An example scene to play instead of the game (after the project context, in place of the
   /// splash scene); no session comes, so the report holds the saved level and the time.
   std::optional<std::string> scene;

@@ -1,5 +1,7 @@
 #include "app/run/SessionReport.h"
 
+#include "ui/screens/QuestHost.h"
+
 #include "engine/core/Time.h"
 #include "game/scales/ScalesController.h"
 #include "game/session/GameController.h"
@@ -33,6 +35,12 @@ void SessionReport::AttachSession(Game::Level::GameController& session, Game::Se
 
 Game::Levels::LevelController* SessionReport::levelController() const {
   return session_ ? session_->levelController() : nullptr;
+}
+
+void SessionReport::AttachQuests(UI::Windows::QuestHost& host) {
+  host.OnReported.Join([this](QuorlinCommon::Quest::EventType type, std::int32_t value) {
+    report_.Add(Engine::Time::time(), "quest", {{"event", QuorlinCommon::Quest::EventTypeName(type)}, {"value", value}});
+  });
 }
 
 void SessionReport::End(const char* event, const char* result) {

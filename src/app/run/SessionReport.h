@@ -27,6 +27,10 @@ namespace Game::Settings {
 struct LevelReward;
 }
 
+namespace UI::Windows {
+class QuestHost;
+}
+
 namespace App {
 
 /// Writes a run's report: what happens around the level from the start of the run (FlowWatch),
@@ -46,6 +50,9 @@ class SessionReport {
 
   /// The game session is there (its scene has loaded): joins its events. Once.
   void AttachSession(Game::Level::GameController& session, Game::Settings::LevelReward& levelReward);
+  /// The quests' host is there (the UI scene has loaded): every quest event it reports goes
+  /// into the report as "quest" {"event": type name, "value": n}. Once.
+  void AttachQuests(UI::Windows::QuestHost& host);
   /// After `levels` level ends, a new level no longer starts the report over (unset: never).
   void SetLevels(int levels) { levels_ = levels; }
 

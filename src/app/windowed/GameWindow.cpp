@@ -33,6 +33,7 @@ GameWindow::GameWindow(Engine::Runtime& runtime, const WindowedOptions& options)
     : renderer_(runtime.Module<Engine::RenderSystem>()) {
   Open(options);
   renderer_.SetBackend(window_.CreateRenderBackend());
+  if (options.scene) window_.EnableDebugOverlay();  // an example scene's debug overlay
   auto& input = runtime.Module<Engine::InputSystem>();
   if (options.replay) {
     WarnOfAnotherScreen(*options.replay);

@@ -17,6 +17,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/ServiceAddresses.h"
 #include "engine/platform/PersistentDataPath.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/window/FrameDriver.h"
@@ -32,6 +34,10 @@ constexpr auto kPausedPoll = std::chrono::milliseconds(30);
 WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
   runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
+  // Calendar time (the daily quests) starts at --clock or now, and moves with the frames.
+  Engine::WallClock::StartAt(o.clockStart ? Engine::WallClock::TimePoint(std::chrono::seconds(*o.clockStart))
+                                          : std::chrono::system_clock::now());
+  if (o.clockStart) Engine::Random::InitState(static_cast<std::uint32_t>(*o.clockStart));  // draws as headless
   if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
   for (const auto& [service, address] : o.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);
   Ads::AdsScenario::SetForRun(o.adsScenario);

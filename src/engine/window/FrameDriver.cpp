@@ -39,7 +39,10 @@ void FrameDriver::Step() {
     runtime_.Module<RenderSystem>().RequestScreenshot(shots_.front().file);
     shots_.erase(shots_.begin());
   }
+  DebugOverlay* overlay = window_.debugOverlay();
+  if (overlay) overlay->BeginFrame();  // components may add to it while the frame runs
   runtime_.loop().Frame(delta);
+  if (overlay) overlay->EndFrame();  // over what the frame drew
   window_.Present();
   if (++frames_ % kTrimInterval == 0) ReturnFreePages();
 

@@ -110,8 +110,14 @@ void Window::Open(WindowOptions options) {
                           ", video driver " + videoDriver());
 }
 
+void Window::EnableDebugOverlay() {
+  if (!window_) throw Error("Open the window before its debug overlay");
+  if (!overlay_) overlay_ = std::make_unique<DebugOverlay>(window_, context_, api_ == GlApi::Es30);
+}
+
 void Window::Close() {
   if (!window_) return;
+  overlay_.reset();
   if (contextAlive_) *contextAlive_ = false;
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
@@ -167,6 +173,7 @@ void Window::RequestQuit() {
 void Window::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (overlay_ && overlay_->ProcessEvent(e)) continue;  // over the overlay: not the game's
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING: RequestQuit(); break;

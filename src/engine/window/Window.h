@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+
+#include "engine/window/DebugOverlay.h"
 #include <optional>
 #include <utility>
 #include <string>
@@ -56,6 +58,11 @@ class Window {
 
   bool quitRequested() const { return quitRequested_; }
   const std::shared_ptr<SdlPointerSource>& pointer() const { return pointer_; }
+
+  /// Runs a debug overlay over every frame from now on (the window must be open); pointer events
+  /// the overlay takes no longer reach the game.
+  void EnableDebugOverlay();
+  DebugOverlay* debugOverlay() const { return overlay_.get(); }
   /// SDL's video driver ("x11", "offscreen"), empty when closed.
   std::string videoDriver() const;
   int drawableWidth() const { return drawableWidth_; }
@@ -80,6 +87,7 @@ class Window {
   void SetPaused(bool paused);
   void RequestQuit();
 
+  std::unique_ptr<DebugOverlay> overlay_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::shared_ptr<bool> contextAlive_;

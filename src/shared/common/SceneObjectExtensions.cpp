@@ -3,7 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/DelayTask.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace QuorlinCommon {
 
@@ -33,6 +37,13 @@ void SceneObjectExtensions::SetParentWithResetPosition(Engine::Transform& transf
   transform.SetLocalRotation(Engine::Quaternion::identity);
   transform.SetLocalPosition(Engine::Vector3::zero);
   transform.SetLocalScale(Engine::Vector3::one);
+}
+
+Engine::Vector2 SceneObjectExtensions::FitIntoView(Engine::Ui::ScrollRect& instance, Engine::Ui::RectTransform& child) {
+  Engine::Runtime::Current().Module<Engine::Ui::UiSystem>().UpdateLayout();
+  const Engine::Vector3 viewport = instance.viewport().transform().localPosition();
+  const Engine::Vector3 row = child.transform().localPosition();
+  return Engine::Vector2(-(viewport.x + row.x), -(viewport.y + row.y));
 }
 
 }  // namespace QuorlinCommon

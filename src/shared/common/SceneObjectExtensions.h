@@ -2,10 +2,15 @@
 #include <string>
 
 #include "engine/core/Async.h"
+#include "engine/core/Vector2.h"
 
 namespace Engine {
 class Animator;
 class Transform;
+namespace Ui {
+class RectTransform;
+class ScrollRect;
+}  // namespace Ui
 }  // namespace Engine
 
 namespace QuorlinCommon {
@@ -25,6 +30,9 @@ class SceneObjectExtensions {
   /// Puts `transform` under `parent` (keeping its world placement), then resets its local
   /// rotation, position and scale to identity, zero and one.
   static void SetParentWithResetPosition(Engine::Transform& transform, Engine::Transform& parent);
+  /// The content position that brings `child` (inside the scroll view's content) into view:
+  /// lays the UI out first, then -(viewport's local position + child's local position) in x, y.
+  static Engine::Vector2 FitIntoView(Engine::Ui::ScrollRect& instance, Engine::Ui::RectTransform& child);
 };
 
 }  // namespace QuorlinCommon

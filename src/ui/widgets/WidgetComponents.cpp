@@ -3,7 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "ui/widgets/CoinWidgetLinker.h"
 #include "ui/widgets/FloatingTextView.h"
-#include "ui/widgets/MaskableProgress.h"
+#include "shared/common/MaskableProgress.h"
 #include "ui/widgets/NumberedPanel.h"
 #include "ui/widgets/PageIndicator.h"
 

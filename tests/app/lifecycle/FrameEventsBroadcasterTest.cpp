@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lifecycle/FrameEventsBroadcaster.h"
+#include "shared/common/FrameEventsBroadcaster.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Runtime.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiComponents.h"
-#include "ui/widgets/MaskableProgress.h"
+#include "shared/common/MaskableProgress.h"
 #include "ui/widgets/PageIndicator.h"
 
 using Engine::GameObject;

@@ -1,4 +1,4 @@
-#include "app/lifecycle/FrameEventsBroadcaster.h"
+#include "shared/common/FrameEventsBroadcaster.h"
 
 namespace QuorlinCommon::Common {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/MaskableProgress.h"
+#include "shared/common/MaskableProgress.h"
 
 #include <cmath>
 #include <cstdio>
