@@ -135,8 +135,13 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
                          (kOutput / "replayed.json").string()},
                         ProgramEnvironment({}), (kOutput / "program.log").string());
   ASSERT_EQ(replayed.Wait(40s), 0) << ReadAll(kOutput / "program.log");
+  // The window run's analytics carry the system's time; the rest of the story is the same.
+  nlohmann::json replayedReport = nlohmann::json::parse(ReadAll(kOutput / "replayed.json"));
   report.erase("playerX");
-  EXPECT_EQ(nlohmann::json::parse(ReadAll(kOutput / "replayed.json")), report);
+  for (nlohmann::json* r : {&report, &replayedReport})
+    for (auto& event : (*r)["events"])
+      if (event["event"] == "analytics") event["value"].erase("parameters");
+  EXPECT_EQ(replayedReport, report);
 }
 
 // The program without a display: the messages a person or a CI job sees.

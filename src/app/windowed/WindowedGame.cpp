@@ -35,8 +35,10 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   Engine::Runtime runtime;
   runtime.loop().SetSimulatedClock(std::make_shared<Engine::SimulatedClock>());  // game and "real" time advance by whole frames
   // Calendar time (the daily quests) starts at --clock or now, and moves with the frames.
+  // A person's run reads the system's time (and is not repeatable); --clock makes it repeatable.
   Engine::WallClock::StartAt(o.clockStart ? Engine::WallClock::TimePoint(std::chrono::seconds(*o.clockStart))
-                                          : std::chrono::system_clock::now());
+                                          : std::chrono::system_clock::now(),
+                             o.clockStart.has_value());
   if (o.clockStart) Engine::Random::InitState(static_cast<std::uint32_t>(*o.clockStart));  // draws as headless
   if (!o.dataDir.empty()) Engine::PersistentDataPath::SetOverride(o.dataDir);
   for (const auto& [service, address] : o.serviceAddresses) Engine::ServiceAddresses::SetOverride(service, address);

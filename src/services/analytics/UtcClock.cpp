@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/RuntimeContext.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace Analytics {
 namespace {
@@ -25,6 +26,8 @@ DateTimeExtensions::DateTime After(DateTimeExtensions::DateTime start, double se
 DateTimeExtensions::DateTime UtcClock::Now() {
   const FixedStart& fixed = State();
   if (fixed.start) return After(*fixed.start, Engine::Time::realtimeSinceStartup() - fixed.realAtStart);
+  if (Engine::WallClock::Started())
+    return std::chrono::time_point_cast<DateTimeExtensions::DateTime::duration>(Engine::WallClock::Now());
   if (Simulated())
     return After(DateTimeExtensions::DateTime(std::chrono::milliseconds(SIMULATED_START_UNIX_MS)),
                  Engine::Time::realtimeSinceStartup());
@@ -37,6 +40,10 @@ void UtcClock::FixStart(std::optional<DateTimeExtensions::DateTime> start) {
   fixed.realAtStart = start ? Engine::Time::realtimeSinceStartup() : 0.0;
 }
 
-bool UtcClock::IsFixed() { return State().start.has_value() || Simulated(); }
+bool UtcClock::IsFixed() {
+  if (State().start) return true;
+  if (Engine::WallClock::Started()) return Engine::WallClock::Repeatable();
+  return Simulated();
+}
 
 }  // namespace Analytics

@@ -3,6 +3,8 @@
 // and a person's lost level is built again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <SDL.h>
 #include <stb_image.h>
 
@@ -72,10 +74,21 @@ TEST(WindowRun, AReplayPlaysAsHeadlessAndItsRecordingReplaysHeadlessTheSame) {
   if (!windowed) return;
 
   // The same report, event for event and to the microsecond, plus where the runner was last.
-  EXPECT_EQ(WithoutPlayerX(windowed->reportJson), WithoutPlayerX(headless.reportJson));
+  EXPECT_EQ(AsItsReplayGivesIt(windowed->reportJson), AsItsReplayGivesIt(headless.reportJson));
   EXPECT_TRUE(windowed->finished);
   EXPECT_TRUE(nlohmann::json::parse(windowed->reportJson)["playerX"].is_number());
   EXPECT_EQ(nlohmann::json::parse(windowed->reportJson)["result"], "loss");
+  // A person's window run reports analytics at the system's time, not at a replay's fixed instant.
+  const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+  int timed = 0;
+  const nlohmann::json windowReport = nlohmann::json::parse(windowed->reportJson);
+  for (const auto& event : windowReport["events"]) {
+    if (event["event"] != "analytics") continue;
+    ++timed;
+    EXPECT_NEAR(event["value"]["parameters"]["event_timestamp"].get<double>(), static_cast<double>(nowMs), 600000.0);
+  }
+  EXPECT_GT(timed, 0) << "the install event is sent three seconds into the run";
 
   // What the window recorded is a replay that plays the same run again.
   ASSERT_TRUE(windowed->recorded);

@@ -43,4 +43,14 @@ inline nlohmann::ordered_json WithoutPlayerX(const std::string& report) {
   return json;
 }
 
+/// A window run's report as its replay played headless must give it: without "playerX", and
+/// without the parameters of analytics events, whose times (and the device id made from them)
+/// come from the system's clock in a window run a person plays.
+inline nlohmann::ordered_json AsItsReplayGivesIt(const std::string& report) {
+  auto json = WithoutPlayerX(report);
+  for (auto& event : json["events"])
+    if (event["event"] == "analytics") event["value"].erase("parameters");
+  return json;
+}
+
 }  // namespace WindowedTest

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeContext.h"
+#include "engine/core/WallClock.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/DateTimeExtensions.h"
 #include "services/analytics/UtcClock.h"
@@ -138,6 +139,29 @@ TEST(UtcClock, FollowsASimulatedRealClockFromAFixedInstantAndOtherwiseTheSystems
   clock->Advance(2.5);
   EXPECT_EQ(DateTimeExtensions::NowUnixWithMillis(UtcClock::Now()), UtcClock::SIMULATED_START_UNIX_MS + 2500);
   EXPECT_TRUE(UtcClock::IsFixed());
+}
+
+// A run's wall clock rules: a headless run (or --clock) starts it at a fixed instant and its
+// analytics repeat; a window run a person plays starts it at the system's time, and so do its
+// event times and a fresh AppsFlyer id, although its frames step "real" time as a replay does.
+TEST(UtcClock, FollowsTheRunsWallClockAndRepeatsOnlyFromAFixedStart) {
+  using Analytics::DateTimeExtensions;
+  using Analytics::UtcClock;
+  Engine::RuntimeContext run;
+  auto clock = std::make_shared<Engine::SimulatedClock>();
+  run.SetRealClock(clock);
+
+  Engine::WallClock::StartAt(Engine::WallClock::TimePoint(std::chrono::seconds(1'800'000'000)));
+  clock->Advance(1.25);
+  EXPECT_EQ(DateTimeExtensions::NowUnixWithMillis(UtcClock::Now()), 1'800'000'001'250);
+  EXPECT_TRUE(UtcClock::IsFixed());
+
+  const auto now = std::chrono::system_clock::now();
+  Engine::WallClock::StartAt(now, false);
+  clock->Advance(2.0);
+  EXPECT_NEAR(static_cast<double>(DateTimeExtensions::NowUnixWithMillis(UtcClock::Now())),
+              static_cast<double>(DateTimeExtensions::NowUnixWithMillis(now)) + 2000.0, 1.0);
+  EXPECT_FALSE(UtcClock::IsFixed()) << "a person's window run sends real times and a random device id";
 }
 
 }  // namespace
