@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "engine/net/HttpClient.h"
 #include "services/remote_config/AdPlacements.h"
 #include "services/remote_config/FirebaseRemoteConfig.h"
+#include "services/remote_config/IFirebaseReadiness.h"
 #include "services/remote_config/GameRemoteConfig.h"
 #include "services/remote_config/RemoteConfigService.h"
 #include "services/remote_config/RemoteValues.h"
@@ -62,6 +64,17 @@ void CheckValues(std::string_view bytes) {
   }
 }
 
+// Firebase ready from the start: the provider composes at once.
+class ReadyFirebase final : public IFirebaseReadiness {
+ public:
+  bool IsFirebaseInitialized() const override { return true; }
+  Engine::EventId AddOnInitialize(std::function<void()> observer) override {
+    observer();
+    return Engine::EventId{};
+  }
+  void RemoveOnInitialize(Engine::EventId) override {}
+};
+
 void ComposeFromKeptFile(std::string_view bytes) {
   {
     std::ofstream kept(Scratch() / RemoteConfigService::FOLDER / RemoteConfigService::ACTIVE_FILE,
@@ -70,7 +83,8 @@ void ComposeFromKeptFile(std::string_view bytes) {
   }
   static Engine::HttpClient http;  // never asked: there is no server and no attempt
   RemoteConfigService service(http, "", Scratch());
-  FirebaseRemoteConfig provider(service);
+  ReadyFirebase readiness;
+  FirebaseRemoteConfig provider(service, readiness);
   GameRemoteConfig config;
   config.requeryAttemptsCount = 0;
   config.interPlacements = R"({"value":["main_screen"]})";

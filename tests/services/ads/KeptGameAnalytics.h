@@ -1,14 +1,12 @@
 #pragma once
 // The game's real GameAnalytics, as the ads service reports to it, over an analytics service
 // that keeps every event as text instead of sending it: for tests of what the ads report.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/PosixFileSystem.h"
 #include "services/analytics/AnalyticsSdks.h"
@@ -33,24 +31,6 @@ class KeptAnalytics final : public Analytics::IAnalyticsService {
   std::vector<std::string> events;
 };
 
-// A fresh folder of the test's own, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stickstride-ads-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 class KeptGameAnalytics {
  public:
   Analytics::GameAnalytics& game() { return game_; }
@@ -59,12 +39,12 @@ class KeptGameAnalytics {
 
  private:
   KeptAnalytics tracked_;
-  TempFolder data_;  // the saves and SDK outboxes it is made with; nothing is written there
+  TestSupport::ScratchFolder data_{"ads"};  // the saves and SDK outboxes it is made with; nothing is written there
   std::shared_ptr<Engine::IFileSystem> files_ = Engine::PosixFileSystem::Shared();
   Engine::HttpClient http_;
   Analytics::AnalyticsSettings settings_;
-  QuorlinCommon::SaveSystem::DataContainer saves_{files_, data_.path() / "Saves"};
-  Analytics::Sdk::AnalyticsSdks sdks_{http_, settings_, data_.path(), files_};
+  QuorlinCommon::SaveSystem::DataContainer saves_{files_, data_.Path() / "Saves"};
+  Analytics::Sdk::AnalyticsSdks sdks_{http_, settings_, data_.Path(), files_};
   Analytics::GameAnalytics game_{tracked_, saves_, sdks_};
 };
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/Dispatcher.h"
@@ -57,22 +58,10 @@ class ManualReadiness final : public RemoteConfig::IFirebaseReadiness {
   Engine::Event<> observers_;
 };
 
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+/// A fresh folder of the test's own, removed with everything in it.
+class TempFolder : public TestSupport::ScratchFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stickstride-remote-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : ScratchFolder("remote") {}
 };
 
 /// The designers' values the tests start from.
