@@ -2,19 +2,15 @@
 // reader must refuse with a reason or give ids that all came from the answer.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "services/analytics/CollectorAnswer.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Fail;
 
 }  // namespace
 

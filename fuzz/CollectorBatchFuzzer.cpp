@@ -3,20 +3,16 @@
 // must confirm exactly the events that carry an id and read back as a collector answer.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "CollectorBatch.h"
 #include "services/analytics/CollectorAnswer.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Fail;
 
 }  // namespace
 

@@ -3,19 +3,15 @@
 // and nothing from an answer over the cap.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "services/analytics/GeoAnswer.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Fail;
 
 }  // namespace
 

@@ -3,20 +3,16 @@
 // back must read again as the same contents.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "services/analytics/OutboxFile.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Fail;
 
 }  // namespace
 

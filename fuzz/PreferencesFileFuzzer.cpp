@@ -9,13 +9,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/PosixFileSystem.h"
@@ -25,10 +25,7 @@ namespace {
 
 using Engine::PreferencesFile;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using Fuzz::Fail;
 
 void ReadAndCheck(std::string_view bytes) {
   const PreferencesFile::Contents first = PreferencesFile::Read(bytes);

@@ -7,14 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeContext.h"
 #include "engine/net/HttpClient.h"
@@ -29,10 +28,7 @@ namespace {
 
 using namespace RemoteConfig;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using Fuzz::Fail;
 
 // A data folder of this process's own, on memory where there is one.
 const std::filesystem::path& Scratch() {

@@ -14,13 +14,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixFileSystem.h"
 #include "game/session/LevelProgressData.h"
@@ -37,10 +37,7 @@ using QuorlinCommon::UserProfile::UserInventory;
 
 constexpr std::size_t kLimit = 256;  // small, so that inputs reach it
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using Fuzz::Fail;
 
 template <typename T>
 void LoadAndCheck(std::string_view bytes) {
