@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "SettleRequests.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DelayScheduler.h"
 #include "engine/core/Dispatcher.h"
@@ -100,17 +101,7 @@ class AnalyticsFixture : public ::testing::Test {
 
   /// Waits in real time for the requests in flight, running what comes back on this frame
   /// thread, until nothing is in flight or waiting to run.
-  void Settle() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (http->InFlight() > 0 || runtime.dispatcher().Pending() > 0) {
-      runtime.dispatcher().Drain();
-      if (std::chrono::steady_clock::now() > until) {
-        ADD_FAILURE() << "requests still in flight after 20 s";
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void Settle() { TestSupport::SettleRequests(*http, runtime); }
   /// Plays `seconds` of frames.
   void Play(double seconds) {
     Settle();
