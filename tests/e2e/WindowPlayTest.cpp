@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "ReportAsReplayed.h"
 #include "TempFolder.h"
 #include "XServer.h"
 #include "app/headless/HeadlessGame.h"
@@ -136,12 +137,8 @@ TEST(WindowPlay, APressAndADragInTheWindowStartTheLevelAndSteerTheRunner) {
                         ProgramEnvironment({}), (kOutput / "program.log").string());
   ASSERT_EQ(replayed.Wait(40s), 0) << ReadAll(kOutput / "program.log");
   // The window run's analytics carry the system's time; the rest of the story is the same.
-  nlohmann::json replayedReport = nlohmann::json::parse(ReadAll(kOutput / "replayed.json"));
-  report.erase("playerX");
-  for (nlohmann::json* r : {&report, &replayedReport})
-    for (auto& event : (*r)["events"])
-      if (event["event"] == "analytics") event["value"].erase("parameters");
-  EXPECT_EQ(replayedReport, report);
+  EXPECT_EQ(TestSupport::ReportAsReplayed(ReadAll(kOutput / "replayed.json")),
+            TestSupport::ReportAsReplayed(ReadAll(kOutput / "report.json")));
 }
 
 // The program without a display: the messages a person or a CI job sees.

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReportAsReplayed.h"
 #include "engine/platform/PersistentDataPath.h"
 #include "engine/platform/ScopedEnvironment.h"
 
@@ -36,21 +37,7 @@ class TempSaves {
   fs::path path_;
 };
 
-/// A report without the members only window runs write, to compare with a headless one.
-inline nlohmann::ordered_json WithoutPlayerX(const std::string& report) {
-  auto json = nlohmann::ordered_json::parse(report);
-  json.erase("playerX");
-  return json;
-}
-
-/// A window run's report as its replay played headless must give it: without "playerX", and
-/// without the parameters of analytics events, whose times (and the device id made from them)
-/// come from the system's clock in a window run a person plays.
-inline nlohmann::ordered_json AsItsReplayGivesIt(const std::string& report) {
-  auto json = WithoutPlayerX(report);
-  for (auto& event : json["events"])
-    if (event["event"] == "analytics") event["value"].erase("parameters");
-  return json;
-}
+/// A window run's report as its replay played headless must give it.
+inline nlohmann::ordered_json AsItsReplayGivesIt(const std::string& report) { return TestSupport::ReportAsReplayed(report); }
 
 }  // namespace WindowedTest

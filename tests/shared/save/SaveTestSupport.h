@@ -17,30 +17,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixFileSystem.h"
 #include "shared/save/DataContainer.h"
 
 namespace SaveTestSupport {
 
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+/// A fresh folder of the save tests' own, removed with everything in it.
+class TempFolder : public TestSupport::ScratchFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stickstride-save-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : ScratchFolder("save") {}
 };
 
 inline std::string ReadText(const std::filesystem::path& path) {
