@@ -17,6 +17,7 @@
 #include "ChildProcess.h"
 #include "RunWatch.h"
 #include "TempFolder.h"
+#include "WindowControl.h"
 #include "XServer.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
@@ -46,15 +47,7 @@ constexpr int kHeight = 960;
 constexpr const char* kScenario =
     R"({"network": {"loadDelay": 0.2, "interstitialSeconds": 1}, "requests": [{"at": 3, "interstitial": "main_screen"}]})";
 
-struct WindowPoint {
-  int x = 0;
-  int y = 0;
-};
-
-// The game's screen points start at the bottom left corner; X counts from the top left.
-WindowPoint FromScreen(Engine::Vector2 point) {
-  return {static_cast<int>(std::lround(point.x)), kHeight - static_cast<int>(std::lround(point.y))};
-}
+using E2e::WindowPoint;
 
 // A data folder whose kept remote values let an interstitial show right after start.
 void SeedDataFolder(const fs::path& data) {
@@ -62,8 +55,7 @@ void SeedDataFolder(const fs::path& data) {
   std::ofstream(data / "RemoteConfig" / "activated.json") << R"({"ad_interstitial_mintime": "0"})";
 }
 
-// Where the card's close button is on a screen of the window's size: the same scenario played
-// headless, laid out by the game's own UI code, until the button is up.
+// Where the card's close button is on a screen of the window's size, once it is in place.
 std::optional<WindowPoint> CloseButton() {
   const E2e::TempFolder saves("ads-layout");
   SeedDataFolder(saves.path());
@@ -77,15 +69,7 @@ std::optional<WindowPoint> CloseButton() {
   screen.screenWidth = kWidth;
   screen.screenHeight = kHeight;
   options.replay = screen;
-  std::optional<WindowPoint> centre;
-  options.afterFrame = [&](Game::Levels::LevelController*) {
-    Engine::Scene* kept = Engine::Runtime::Current().scenes().GetSceneByName("DontDestroyOnLoad");
-    Engine::GameObject* button = kept ? kept->FindActiveObject("AdCloseButton") : nullptr;
-    if (auto* rect = button ? button->GetComponent<Engine::Ui::RectTransform>() : nullptr)
-      centre = FromScreen(rect->screenRect().center());
-  };
-  App::RunHeadless(options);
-  return centre;
+  return E2e::LocateControl(options, "DontDestroyOnLoad", "AdCloseButton", E2e::ControlMoment::LastShown);
 }
 
 bool IsAds(const json& value, const char* key, const char* what) { return value.contains(key) && value[key] == what; }

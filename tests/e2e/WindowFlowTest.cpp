@@ -21,6 +21,7 @@
 #include "ChildProcess.h"
 #include "RunWatch.h"
 #include "TempFolder.h"
+#include "WindowControl.h"
 #include "XServer.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
@@ -49,23 +50,14 @@ const fs::path kWinReplay = kAssets / "replays" / "level1-win.json";
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// A place in the window as X counts it: from the top left corner.
-struct WindowPoint {
-  int x = 0;
-  int y = 0;
-};
-
-// The game's screen points start at the bottom left corner.
-WindowPoint FromScreen(float x, float y) {
-  return {static_cast<int>(std::lround(x)), kHeight - static_cast<int>(std::lround(y))};
-}
+using E2e::WindowPoint;
 
 json ReadJson(const fs::path& file) { return json::parse(ReadAll(file), nullptr, false); }
 
 // Where the level replays press to start: a point of the play field clear of every control.
 WindowPoint PlayFieldPoint(const Engine::ReplayFile& replay) {
   const Engine::PointerEvent& press = replay.pointer.front();
-  return FromScreen(press.x, press.y);
+  return E2e::FromScreen({press.x, press.y}, kHeight);
 }
 
 // The centre of the victory window's continue button on a screen of the replay's size: the
@@ -73,23 +65,12 @@ WindowPoint PlayFieldPoint(const Engine::ReplayFile& replay) {
 // winning replay up to its victory window.
 std::optional<WindowPoint> ContinueButton(const Engine::ReplayFile& replay) {
   const E2e::TempFolder saves("layout");
-  std::optional<WindowPoint> centre;
   App::HeadlessOptions options;
   options.assetsRoot = kAssets;
   options.dataDir = saves.path();
   options.level = 0;
   options.replay = replay;
-  options.afterFrame = [&](Game::Levels::LevelController*) {
-    Engine::Scene* ui = Engine::Runtime::Current().scenes().GetSceneByName("Ui");
-    if (centre || !ui) return;
-    Engine::GameObject* button = ui->FindActiveObject("ContinueButton");
-    if (auto* rect = button ? button->GetComponent<Engine::Ui::RectTransform>() : nullptr) {
-      const Engine::Vector2 c = rect->screenRect().center();
-      centre = FromScreen(c.x, c.y);
-    }
-  };
-  App::RunHeadless(options);
-  return centre;
+  return E2e::LocateControl(options, "Ui", "ContinueButton", E2e::ControlMoment::FirstShown);
 }
 
 // Level 1's pickups across the track (x) as seen from where the runner starts, in the order the
