@@ -14,6 +14,9 @@ class IPointerSource {
   virtual PointerFrame Poll(long frame) = 0;
   /// Touches of this frame; sources without a touch screen have none.
   virtual std::vector<Touch> PollTouches(long frame) { return {}; }
+  /// The same touches into `touches` (replaced); a source that polls every frame overrides it
+  /// to reuse the list's storage.
+  virtual void PollTouchesInto(long frame, std::vector<Touch>& touches) { touches = PollTouches(frame); }
 };
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ void InputSystem::Poll() {
   if (!source_) return;
   PointerFrame pointer = source_->Poll(frame_);
   input_.pointer = pointer;
-  input_.touches = source_->PollTouches(frame_);
+  source_->PollTouchesInto(frame_, input_.touches);
   if (recorder_) recorder_->Record(frame_, pointer);
   ++frame_;
 }

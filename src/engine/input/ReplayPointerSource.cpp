@@ -17,15 +17,22 @@ PointerFrame ReplayPointerSource::Poll(long frame) {
   return state_;
 }
 
-std::vector<Touch> ReplayPointerSource::PollTouches(long) {
-  if (!state_.held && !state_.wentUp) return {};
+std::vector<Touch> ReplayPointerSource::PollTouches(long frame) {
+  std::vector<Touch> touches;
+  PollTouchesInto(frame, touches);
+  return touches;
+}
+
+void ReplayPointerSource::PollTouchesInto(long, std::vector<Touch>& touches) {
+  touches.clear();
+  if (!state_.held && !state_.wentUp) return;
   TouchPhase phase = TouchPhase::Stationary;
   if (state_.wentDown) phase = state_.wentUp ? TouchPhase::Ended : TouchPhase::Began;
   else if (state_.wentUp) phase = TouchPhase::Ended;
   else if (state_.position.x != fingerAt_.x || state_.position.y != fingerAt_.y) phase = TouchPhase::Moved;
   const Vector2 delta = state_.wentDown ? Vector2() : state_.position - fingerAt_;
   fingerAt_ = state_.position;
-  return {Touch{0, phase, state_.position, delta}};
+  touches.push_back(Touch{0, phase, state_.position, delta});
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ class ReplayPointerSource final : public IPointerSource {
   PointerFrame Poll(long frame) override;
   /// The pointer of the frame just polled, as a finger.
   std::vector<Touch> PollTouches(long frame) override;
+  void PollTouchesInto(long frame, std::vector<Touch>& touches) override;
   /// True once every event has been played.
   bool finished() const { return next_ >= replay_.pointer.size(); }
 

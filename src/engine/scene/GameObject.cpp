@@ -86,6 +86,7 @@ void GameObject::ActivateComponents() {
     }
     if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
       c->enabledCalled_ = true;
+      if (!c->started_ && scene_) scene_->manager().startsDue_ = true;  // its Start is due next
       Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
     }
   }

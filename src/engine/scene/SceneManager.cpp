@@ -148,14 +148,18 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 }
 
 void SceneManager::Register(Component& c) {
-  update_.push_back(&c);
-  fixed_.push_back(&c);
-  late_.push_back(&c);
+  registered_.push_back(&c);
   pendingStart_.push_back(&c);
 }
 
+// Components on inactive objects wait here for as long as they stay inactive (hidden windows,
+// pooled objects): the list is walked only in a frame after one of them was enabled. Destroyed
+// ones leave it through Purge.
 void SceneManager::RunPendingStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;  // set again by anything enabled during the walk: looked at next frame
   ++iterating_;
+  bool started = false;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c) continue;
@@ -164,11 +168,24 @@ void SceneManager::RunPendingStarts() {
     } else if (c->enabledCalled_) {
       pendingStart_[i] = nullptr;
       c->started_ = true;
+      started = true;
       Guarded(*c, "Start", ComponentAccess::start, *c);
     }
   }
   --iterating_;
   std::erase(pendingStart_, nullptr);
+  if (started) RebuildTickLists();
+}
+
+// Runs outside every walk (the frame starts with the Starts). A list keeps its storage, and a
+// component whose base tick ran once stays off that list.
+void SceneManager::RebuildTickLists() {
+  for (auto [list, flag] : {std::pair{&update_, TickUpdate}, std::pair{&fixed_, TickFixedUpdate},
+                            std::pair{&late_, TickLateUpdate}}) {
+    list->clear();
+    for (Component* c : registered_)
+      if (c && c->started_ && !c->destroying_ && (c->tickFlags_ & flag)) list->push_back(c);
+  }
 }
 
 void SceneManager::RunList(std::vector<Component*>& list, unsigned flag, void (Component::*call)()) {
@@ -195,7 +212,7 @@ void SceneManager::RunFixedUpdate() { RunList(fixed_, TickFixedUpdate, Component
 void SceneManager::RunLateUpdate() { RunList(late_, TickLateUpdate, ComponentAccess::lateUpdate); }
 
 void SceneManager::Purge() {
-  for (auto* list : {&update_, &fixed_, &late_, &pendingStart_}) {
+  for (auto* list : {&registered_, &update_, &fixed_, &late_, &pendingStart_}) {
     for (Component*& c : *list)
       if (c && c->destroying_) c = nullptr;
     if (iterating_ == 0) std::erase(*list, nullptr);

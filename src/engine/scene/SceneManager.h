@@ -106,6 +106,8 @@ class SceneManager {
   static void CollectDying(GameObject& root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component& component);
   void Purge();
+  /// The tick lists anew from the registered components that have started (after Starts ran).
+  void RebuildTickLists();
   void RunList(std::vector<Component*>& list, unsigned flag, void (Component::*call)());
   Scene& MakeScene(const std::string& name);
   void RemoveScene(Scene& scene);
@@ -117,7 +119,11 @@ class SceneManager {
   Scene* active_ = nullptr;
   Scene* keepAlive_ = nullptr;  // the scene of objects kept across loads
   Scene* placeholder_ = nullptr;  // the scene ActiveOrDefault made, while it is there
+  // Every component of every scene, in registration order; the tick lists hold, in that order,
+  // only those that have started (a component waiting on an inactive object costs no walk).
+  std::vector<Component*> registered_;
   std::vector<Component*> update_, fixed_, late_, pendingStart_;
+  bool startsDue_ = false;  // a component waiting for its Start was enabled since the last walk
   std::vector<PendingDestroy> destroyQueue_;
   int iterating_ = 0;     // >0 while a tick list is being walked
   bool needsPurge_ = false;

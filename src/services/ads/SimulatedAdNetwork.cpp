@@ -238,6 +238,7 @@ void SimulatedAdNetwork::Tick() {
     Raise([this] { Deliver(onRewardedVideoAdRewardedEvent, std::string("DefaultRewardedVideo")); });
   }
   // What a notification's listeners ask for waits for the next tick, as the real network's does.
+  if (pending_.empty()) return;  // an empty deque still allocates: most ticks make none
   std::deque<std::function<void()>> now_due;
   now_due.swap(pending_);
   for (auto& notification : now_due) notification();

@@ -46,16 +46,23 @@ void DataContainer::NotFound(const std::string& fullName) {
 
 bool DataContainer::Save() {
   bool allWritten = true, writeFailed = false;
+  std::vector<Entry*> replaced;  // files put in place by this save, waiting for the folder's flush
   for (Entry& entry : registeredSaveable) {
     if (entry.heldBack) {
       allWritten = false;
       continue;
     }
-    const Written written = SaveContainer(entry);
+    bool wasReplaced = false;
+    const Written written = SaveContainer(entry, wasReplaced);
+    if (wasReplaced) replaced.push_back(&entry);
     if (written == Written::Yes) continue;
     allWritten = false;
     writeFailed = true;
     if (written == Written::Failed) break;  // a full or read-only disk fails the rest alike
+  }
+  if (!replaced.empty() && !FlushFolder(replaced)) {
+    allWritten = false;
+    writeFailed = true;
   }
   if (!writeFailed && !reportedCauses_.empty()) {
     Engine::Log::Info("save", "Saving works again");
@@ -82,15 +89,34 @@ void DataContainer::Load(std::type_index type) {
   LoadSaveFile(entry);  // fills the registered instance itself
 }
 
-DataContainer::Written DataContainer::SaveContainer(Entry& entry) {
+// `replaced` tells whether the record's new file was put in place; it is on the device only
+// once the folder is flushed (FlushFolder).
+DataContainer::Written DataContainer::SaveContainer(Entry& entry, bool& replaced) {
   SaveableBase& record = *entry.record;
   const std::string text = record.SerializeData();
   // Rewriting the same bytes would change nothing but wait for the device, as most saves at a quit
   // or a focus loss would: the file is read back instead (it is small) and kept as it is.
   if (!entry.writeFailed && FileHolds(GetContainerPath(record), text)) return Written::Yes;
-  const Written written = WriteContainer(record, text, Engine::AtomicFileWriter::Durability::Flushed);
+  const Written written = WriteContainer(record, text, Engine::AtomicFileWriter::Durability::FileFlushed);
+  replaced = written == Written::Yes;
   entry.writeFailed = written != Written::Yes;
   return written;
+}
+
+// Every file of a save is flushed itself as it is written; their names in the folder go to the
+// device in one flush here. When that fails, the files are in place but perhaps not on the device:
+// the next save writes them again although they hold their records.
+bool DataContainer::FlushFolder(const std::vector<Entry*>& replaced) {
+  std::vector<std::filesystem::path> paths;
+  for (const Entry* entry : replaced) paths.push_back(GetContainerPath(*entry->record));
+  try {
+    Engine::AtomicFileWriter(*files_).SyncFolder(saveLocation_, paths);
+  } catch (const Engine::AtomicFileWriter::Failure& e) {
+    ReportFailure(e.step() + " " + std::to_string(e.result().error), e.what());
+    for (Entry* entry : replaced) entry->writeFailed = true;
+    return false;
+  }
+  return true;
 }
 
 bool DataContainer::FileHolds(const std::filesystem::path& path, const std::string& text) const {

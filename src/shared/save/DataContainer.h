@@ -68,7 +68,9 @@ class DataContainer {
   T& GetData() const;
 
   /// Writes every record to its file, in registration order; true when every one was written
-  /// (a file that already holds the record's text counts as written and is not touched).
+  /// (a file that already holds the record's text counts as written and is not touched). The
+  /// files it writes share one flush of the folder, before it returns: a record counts as
+  /// written only once its file is on the device.
   /// Never raises for the disk: a write error is logged (once per cause until a save works
   /// again), files written before it stay written, the failed file keeps its old contents and
   /// the records after it wait for the next save. A record whose text would be larger than the
@@ -112,7 +114,8 @@ class DataContainer {
   [[noreturn]] static void NotFound(const std::string& fullName);
 
   void Load(std::type_index type);
-  Written SaveContainer(Entry& entry);
+  Written SaveContainer(Entry& entry, bool& replaced);
+  bool FlushFolder(const std::vector<Entry*>& replaced);
   Written WriteContainer(SaveableBase& record, const std::string& text, Engine::AtomicFileWriter::Durability durability);
   bool FileHolds(const std::filesystem::path& path, const std::string& text) const;
   SaveableBase& LoadSaveFile(Entry& entry);

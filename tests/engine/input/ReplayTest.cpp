@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "AllocationCount.h"
 #include "engine/data/DataFaultOf.h"
 
 #include "engine/data/DataError.h"
@@ -152,4 +153,34 @@ TEST(Replay, TheInputSystemFeedsInputBeforeTheFrameRuns) {
   EXPECT_TRUE(sawDown);
   EXPECT_EQ(Input::mousePosition().x, 540.0f);
   EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+// The input system polls the touches every frame: a held finger refills the same list, with the
+// touches a fresh list gets (began, moved, stationary, ended, then none).
+TEST(Replay, TouchesRefillOneListFrameByFrameWithoutAllocating) {
+  ReplayPointerSource kept(ReplayFile::Parse(kReplay, "r.json")), fresh(ReplayFile::Parse(kReplay, "r.json"));
+  std::vector<Touch> touches;
+  touches.reserve(1);
+  std::vector<TouchPhase> phases;
+  std::size_t allocations = 0;
+  for (long f = 0; f < 8; ++f) {
+    kept.Poll(f);
+    fresh.Poll(f);
+    {
+      AllocationCount count;
+      kept.PollTouchesInto(f, touches);
+      allocations += count.count();
+    }
+    const std::vector<Touch> expected = fresh.PollTouches(f);
+    ASSERT_EQ(touches.size(), expected.size()) << f;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(touches[i].phase, expected[i].phase) << f;
+      EXPECT_EQ(touches[i].position, expected[i].position) << f;
+      EXPECT_EQ(touches[i].deltaPosition, expected[i].deltaPosition) << f;
+      phases.push_back(touches[i].phase);
+    }
+  }
+  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
+                                             TouchPhase::Stationary, TouchPhase::Ended}));
+  EXPECT_EQ(allocations, 0u);
 }

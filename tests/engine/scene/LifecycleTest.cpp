@@ -30,6 +30,15 @@ struct Recorder : Component {
 
 struct Quiet : Component {};
 
+// Wakes an object in its Start.
+struct Waker : Component {
+  GameObject* target = nullptr;
+  void Start() override {
+    journal.push_back("waker:Start");
+    target->SetActive(true);
+  }
+};
+
 struct Thrower : Component {
   void Update() override { throw Error("boom"); }
 };
@@ -77,6 +86,63 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
   EXPECT_EQ(journal, (std::vector<std::string>{"c:OnDisable"}));
   EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_NE(parent.GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+// A component that waits on an inactive object ticks, once it has started, where it was added.
+TEST_F(LifecycleTest, AComponentWokenLateTicksInTheOrderItWasAdded) {
+  GameObject& first = GameObject::Create();
+  GameObject& late = GameObject::Create();
+  GameObject& last = GameObject::Create();
+  late.SetActive(false);
+  first.AddComponent<Recorder>("a");
+  late.AddComponent<Recorder>("b");
+  last.AddComponent<Recorder>("c");
+  runtime.loop().RunFrames(3, 0.0);
+  late.SetActive(true);
+  journal.clear();
+  runtime.loop().Frame(0.02);
+  const std::vector<std::string> inOrder = {"a:Update",      "b:Update",      "c:Update",
+                                            "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate",
+                                            "a:LateUpdate",  "b:LateUpdate",  "c:LateUpdate"};
+  std::vector<std::string> expected = {"b:Start"};
+  expected.insert(expected.end(), inOrder.begin(), inOrder.end());
+  EXPECT_EQ(journal, expected);
+
+  late.SetActive(false);
+  late.SetActive(true);
+  journal.clear();
+  runtime.loop().Frame(0.02);
+  EXPECT_EQ(journal, inOrder) << "started once; its place kept";
+}
+
+// A Start that wakes an object: the woken component starts in the same frame when it was added
+// after the one waking it, in the next frame when it was added before.
+TEST_F(LifecycleTest, AComponentWokenByAStartStartsInThatWalkOrTheNext) {
+  for (const bool wokenAddedFirst : {false, true}) {
+    SCOPED_TRACE(wokenAddedFirst ? "woken added first" : "waker added first");
+    GameObject& sleeper = GameObject::Create();
+    sleeper.SetActive(false);
+    GameObject& wakerObject = GameObject::Create();
+    if (wokenAddedFirst) sleeper.AddComponent<Recorder>("w");
+    wakerObject.AddComponent<Waker>().target = &sleeper;
+    if (!wokenAddedFirst) sleeper.AddComponent<Recorder>("w");
+    journal.clear();
+    runtime.loop().Frame(0.0);
+    const std::vector<std::string> firstFrame =
+        wokenAddedFirst ? std::vector<std::string>{"waker:Start", "w:Awake", "w:OnEnable"}
+                        : std::vector<std::string>{"waker:Start", "w:Awake", "w:OnEnable", "w:Start", "w:Update",
+                                                   "w:LateUpdate"};
+    EXPECT_EQ(journal, firstFrame);
+    journal.clear();
+    runtime.loop().Frame(0.0);
+    const std::vector<std::string> secondFrame =
+        wokenAddedFirst ? std::vector<std::string>{"w:Start", "w:Update", "w:LateUpdate"}
+                        : std::vector<std::string>{"w:Update", "w:LateUpdate"};
+    EXPECT_EQ(journal, secondFrame);
+    Destroy(&sleeper);
+    Destroy(&wakerObject);
+    runtime.loop().Frame(0.0);
+  }
 }
 
 TEST_F(LifecycleTest, OnlyComponentsThatOverrideATickStayOnItsList) {

@@ -243,6 +243,50 @@ TEST_F(DataContainerTest, OnlySavesOfChangedRecordsWriteAndWaitForTheDevice) {
   EXPECT_EQ(files->StepNames(), Steps{}) << "on the device now";
 }
 
+// Each file of a save waits for the device itself; their folder is flushed once, after the last
+// of them is in place and before the save returns. When that flush fails, every file it was for
+// is written again by the next save, though each already holds its record.
+TEST_F(DataContainerTest, TheFilesOfOneSaveShareOneFlushOfTheirFolder) {
+  using Steps = std::vector<std::string>;
+  const Steps file = {"create-temporary", "write", "flush", "close", "rename"};
+  Steps both = file;
+  both.insert(both.end(), file.begin(), file.end());
+  both.push_back("flush-folder");
+  auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+  auto container = NewContainer(files);
+  container->RegisterSaveable(std::make_shared<AllKindsData>()).RegisterSaveable(std::make_shared<SeededData>());
+  auto changeBoth = [&](int n) {
+    container->GetData<AllKindsData>().Count = n;
+    container->GetData<SeededData>().Level = n;
+  };
+
+  changeBoth(1);
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), both);
+
+  changeBoth(2);
+  files->FailStep(10);  // the folder's flush
+  EXPECT_FALSE(container->Save());
+  EXPECT_EQ(files->FailedStep(), "flush-folder SeededData.sav");
+  EXPECT_TRUE(container->LastSaveFailed());
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), both) << "both files again, although they hold their records";
+  files->FailStep(-1);
+  EXPECT_TRUE(container->Save());
+  EXPECT_EQ(files->StepNames(), Steps{});
+
+  // A write that fails after the first file was put in place: that file's name is still flushed.
+  changeBoth(3);
+  files->FailStep(7);  // the second file's own flush
+  EXPECT_FALSE(container->Save());
+  Steps firstThenFailed = file;
+  firstThenFailed.insert(firstThenFailed.end(), {"create-temporary", "write", "flush", "close", "flush-folder"});
+  EXPECT_EQ(files->StepNames(), firstThenFailed);
+  EXPECT_NE(ReadText(FileOf("AllKindsData")).find("\"Count\": 3"), std::string::npos);
+}
+
 // What a file holds decides, not what the container last wrote: a file changed or removed behind
 // its back is written again although its record did not change.
 TEST_F(DataContainerTest, AFileThatNoLongerHoldsItsRecordIsWrittenAgainBySave) {
@@ -328,7 +372,11 @@ TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndLogsTheError) {
     failedSteps.insert(files->FailedStep().substr(0, files->FailedStep().find(' ')));
     const std::size_t failed = files->FailedStep().find("SeededData") != std::string::npos ? 1 : 0;
     const bool renamed = files->FailedStep().rfind("flush-folder", 0) == 0;
-    EXPECT_NE(error.find("Cannot write \"" + (folder / (names[failed] + ".sav")).string() + "\""), std::string::npos) << error;
+    // The one folder flush after both files are in place names them both.
+    const std::string named = renamed ? "Cannot write \"" + (folder / "AllKindsData.sav").string() + "\", \"" +
+                                            (folder / "SeededData.sav").string() + "\": flushing the folder"
+                                      : "Cannot write \"" + (folder / (names[failed] + ".sav")).string() + "\"";
+    EXPECT_NE(error.find(named), std::string::npos) << error;
     EXPECT_NE(error.find("failed (No space left on device)"), std::string::npos) << error;
     for (std::size_t i = 0; i < names.size(); ++i) {
       const bool written = i < failed || (i == failed && renamed);
@@ -336,7 +384,7 @@ TEST_F(DataContainerTest, EveryFailingWriteStepKeepsTheOldFileAndLogsTheError) {
     }
     EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"AllKindsData.sav", "SeededData.sav"}));
   }
-  EXPECT_EQ(step, 12);  // six steps per file
+  EXPECT_EQ(step, 11);  // five steps per file, then one flush of the folder for both
   EXPECT_EQ(failedSteps, (std::set<std::string>{"create-temporary", "write", "flush", "close", "rename", "flush-folder"}));
 }
 
