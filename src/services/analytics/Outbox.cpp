@@ -120,7 +120,11 @@ std::size_t Outbox::Remove(const std::vector<std::string>& ids) {
 void Outbox::Store() {
   try {
     files_->CreateDirectories(file_.parent_path());
-    Engine::AtomicFileWriter(*files_).Write(file_, OutboxFile::Write(contents_));
+    // Every event rewrites the outbox of each network: waiting for the disk each time would
+    // stall the frame for five pairs of flushes. A crash or a kill still leaves a whole outbox;
+    // a power cut may lose the last events, which costs the player nothing.
+    Engine::AtomicFileWriter(*files_).Write(file_, OutboxFile::Write(contents_),
+                                            Engine::AtomicFileWriter::Durability::Unflushed);
     warnedWrite_ = false;
   } catch (const Engine::AtomicFileWriter::Failure& e) {
     if (!warnedWrite_) Engine::Log::Warning("analytics", std::string("The outbox could not be written: ") + e.what());

@@ -10,6 +10,7 @@
 #include "AnalyticsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixFileSystem.h"
+#include "shared/save/SaveTestSupport.h"
 #include "services/analytics/CollectorAnswer.h"
 #include "services/analytics/Outbox.h"
 #include "services/analytics/OutboxFile.h"
@@ -36,6 +37,17 @@ struct OutboxTest : ::testing::Test {
   AnalyticsTests::TempFolder folder;
   fs::path file = folder.Path() / "Amplitude" / "outbox.json";
 };
+
+// Each event rewrites the outbox of every network: the frame must not wait for the disk for it.
+// The file is still replaced whole (a new file renamed over the old one), so a kill leaves one.
+TEST_F(OutboxTest, AnEventReplacesTheFileWholeWithoutWaitingForTheDisk) {
+  auto files = std::make_shared<SaveTestSupport::FaultyFileSystem>();
+  Outbox outbox(files, file, 1 << 20);
+  files->FailStep(-1);
+  ASSERT_TRUE(outbox.Append("level_start", Json::object()));
+  EXPECT_EQ(files->StepNames(), (std::vector<std::string>{"create-temporary", "write", "close", "rename"}));
+  EXPECT_EQ(Outbox(Engine::PosixFileSystem::Shared(), file, 1 << 20).events().size(), 1u);
+}
 
 TEST_F(OutboxTest, EventsOutliveARestartAndNewIdsNeverRepeatOldOnes) {
   auto outbox = Open();
