@@ -35,8 +35,8 @@ void ForeverWatch::Watch(Game::Levels::LevelController& level) {
     noFinish_ = view->gameObject().GetComponentsInChildren<Game::Level::Zones::FinishZone>().empty();
 }
 
-void ForeverWatch::Found(std::string what, double at) {
-  if (!finding_) finding_ = Finding{std::move(what), at};
+void ForeverWatch::Found(std::string what, double now) {
+  if (!finding_) finding_ = Finding{std::move(what), now - startedAt_};
 }
 
 void ForeverWatch::Observe(Game::Levels::LevelController* level, double now) {
@@ -50,6 +50,7 @@ void ForeverWatch::Observe(Game::Levels::LevelController* level, double now) {
   if (!started_) {
     if (state == PlayerBehaviourType::Idle) return;  // waiting for the press
     started_ = true;
+    startedAt_ = now;
     bestZ_ = z;
     advancedAt_ = now;
   }
@@ -57,7 +58,8 @@ void ForeverWatch::Observe(Game::Levels::LevelController* level, double now) {
   if (scales && scales->Started() && !finishedAt_) finishedAt_ = now;
   if (finishedAt_) {
     if (now - *finishedAt_ > kScalesSeconds)
-      Found(Format("the scales never settle: the finish was reached at %.1f s and the level is not won", *finishedAt_),
+      Found(Format("the scales never settle: the finish was reached at %.1f s and the level is not won",
+                   *finishedAt_ - startedAt_),
             now);
     return;
   }
@@ -67,7 +69,7 @@ void ForeverWatch::Observe(Game::Levels::LevelController* level, double now) {
       death_ = Format(state == PlayerBehaviourType::Death ? "struck down at z %.1f" : "fell at z %.1f", z);
     }
     if (now - *diedAt_ > kDeathSeconds)
-      Found(Format("the runner died at %.1f s and the level is never lost", *diedAt_), now);
+      Found(Format("the runner died at %.1f s and the level is never lost", *diedAt_ - startedAt_), now);
     return;
   }
   diedAt_.reset();
@@ -75,7 +77,8 @@ void ForeverWatch::Observe(Game::Levels::LevelController* level, double now) {
     bestZ_ = z;
     advancedAt_ = now;
   } else if (now - advancedAt_ > kStallSeconds) {
-    Found(Format("the runner stops advancing at z %.1f", bestZ_) + Format(" (since %.1f s)", advancedAt_), now);
+    Found(Format("the runner stops advancing at z %.1f", bestZ_) + Format(" (since %.1f s)", advancedAt_ - startedAt_),
+          now);
   }
 }
 

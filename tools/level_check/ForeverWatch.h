@@ -11,7 +11,8 @@ namespace Tools {
 /// Looks at the level after every frame of a run for the ways a level can go on for ever: a
 /// runner that stops advancing, a death that never loses the level, a finish whose scales never
 /// end the level. The first one seen is kept with the game time it was seen; the run can stop
-/// there. What the time limit catches (neither a victory nor a loss) is the checker's.
+/// there. Its times are game seconds since the runner started (the start press). What the time
+/// limit catches (neither a victory nor a loss) is the checker's.
 class ForeverWatch {
  public:
   /// Game seconds a running runner may go without moving forward by kMinAdvance.
@@ -24,7 +25,7 @@ class ForeverWatch {
 
   struct Finding {
     std::string what;
-    double at = 0.0;  // game time it was seen
+    double at = 0.0;  // when it was seen, since the runner started
   };
 
   /// After a frame, at game time `now`, with the level on the track (or null).
@@ -37,11 +38,12 @@ class ForeverWatch {
 
  private:
   void Watch(Game::Levels::LevelController& level);
-  void Found(std::string what, double at);
+  void Found(std::string what, double now);
 
   const void* watched_ = nullptr;
   bool ended_ = false;
   bool started_ = false;
+  double startedAt_ = 0.0;
   bool noFinish_ = false;
   float bestZ_ = 0.0f;
   double advancedAt_ = 0.0;

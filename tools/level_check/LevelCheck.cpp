@@ -156,7 +156,9 @@ CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan) {
 
   if (const auto& found = watch.finding()) {
     row.result = "FOREVER";
-    row.note = found->what + ", seen at " + Seconds(found->at);
+    char seen[48];
+    std::snprintf(seen, sizeof seen, ", seen at %.1f s", found->at);
+    row.note = found->what + seen;
     row.problem = true;
   } else if (row.result == "running") {
     row.result = "FOREVER";
@@ -200,7 +202,7 @@ int LevelCheck::Run(std::ostream& out) {
   topMultiplier_ = TopMultiplier(sandbox->assets());
   out << "level_check: " << options_.level.string() << " as level " << sandbox->levelIndex() + 1 << " of "
       << sandbox->levelCount() << " (\"" << sandbox->levelName() << "\"), runs stop at " << Seconds(options_.timeLimit)
-      << " of game time\n";
+      << " of game time; times are game seconds from the start press\n";
   std::vector<CheckRow> rows;
   for (const Plan& plan : Plans(*sandbox, out)) rows.push_back(Play(*sandbox, plan));
   PrintTable(out, rows);

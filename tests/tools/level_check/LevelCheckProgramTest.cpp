@@ -72,15 +72,18 @@ TEST(LevelCheckProgram, AGoodLevelPassesWithItsReplaysAsRecordedAndEveryScripted
   EXPECT_TRUE(Has(o.output, "level_check: OK (7 runs)")) << o.output;
 }
 
+// Without its finish line the runner of level 1 runs on into the scales and stands there.
 TEST(LevelCheckProgram, ALevelWithoutAFinishFailsAndAWinningReplayOnItIsNotWon) {
   const Outcome o = Check({(kFixtures / "NoFinish.json").string(), "--assets", kAssets.string(), "--replay",
                            (kAssets / "replays/level1-win.json").string()});
   EXPECT_EQ(o.status, 1) << o.output;
   EXPECT_TRUE(Has(o.output, "as level 9 of 9 (\"NoFinish\")")) << o.output;
   const std::string win = Row(o.output, "replay level1-win");
-  EXPECT_TRUE(Has(win, "!! expected victory x5, got loss")) << win;
+  EXPECT_TRUE(Has(win, "FOREVER") && Has(win, "!! the runner stops advancing at z 7")) << win;
   const std::string idle = Row(o.output, "idle");
-  EXPECT_TRUE(Has(idle, "loss") && Has(idle, "fell at z")) << idle;
+  EXPECT_TRUE(Has(idle, "FOREVER")) << idle;
+  const std::string drag = Row(o.output, "drag 1/3 screen");
+  EXPECT_TRUE(Has(drag, "loss") && Has(drag, "fell at z")) << drag;
   EXPECT_TRUE(Has(o.output, "!! the level has no finish zone: no run can win")) << o.output;
   EXPECT_TRUE(Has(o.output, "level_check: FAILED")) << o.output;
 }
@@ -131,7 +134,9 @@ TEST(LevelCheckProgram, MissingFilesAndBadFlagsAreRefused) {
     const Outcome o = Check(c.args);
     EXPECT_EQ(o.status, c.status) << o.output;
     EXPECT_TRUE(Has(o.output, c.message)) << o.output;
-    if (c.status == 2) EXPECT_TRUE(Has(o.output, "usage: level_check LEVEL.json")) << o.output;
+    if (c.status == 2) {
+      EXPECT_TRUE(Has(o.output, "usage: level_check LEVEL.json")) << o.output;
+    }
   }
 }
 
