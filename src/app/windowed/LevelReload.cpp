@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "app/run/GameRun.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@
 namespace App {
 namespace {
 
-constexpr const char* kReloadKey = "F5";
+constexpr std::string_view kReloadKey = "F5";
 
 int CountObjects(const Engine::Transform& t) {
   int count = 1;
@@ -47,7 +48,9 @@ void ShowMainScreen(GameRun& run) {
 }  // namespace
 
 LevelReload::LevelReload(Engine::Window& window)
-    : window_(window), keyId_(window.OnKeyPressed.Join([this](std::string key) { requested_ = requested_ || key == kReloadKey; })) {}
+    : window_(window), keyId_(window.OnKeyPressed.Join([this](const std::string& key) {
+        requested_ = requested_ || std::string_view(key) == kReloadKey;
+      })) {}
 
 LevelReload::~LevelReload() { window_.OnKeyPressed.Leave(keyId_); }
 
