@@ -1,13 +1,16 @@
 // The level checker run as designers run it, a program on a level file: a good level of the game
 // passes with a row per run; a level without a finish, one with a barrier across the track, an
 // endless one and a faulty file each fail with the reason in the table or the message; a bad
-// command line is refused with the usage.
+// command line is refused with the usage; scales that never end the level are caught too.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +105,27 @@ TEST(LevelCheckProgram, ARunThatNeitherWinsNorLosesWithinTheLimitIsNamedWithTheL
   EXPECT_TRUE(Has(o.output, "runs stop at 15 s of game time")) << o.output;
   const std::string idle = Row(o.output, "idle");
   EXPECT_TRUE(Has(idle, "FOREVER") && Has(idle, "!! neither won nor lost within the 15 s limit")) << idle;
+}
+
+// Scales that wait a thousand seconds before they end: the level is never won after its finish.
+TEST(LevelCheckProgram, ScalesThatNeverEndTheLevelAreARunThatLastsForEver) {
+  const fs::path assets = fs::temp_directory_path() / ("level-check-scales-" + std::to_string(::getpid()));
+  fs::remove_all(assets);
+  fs::copy(kAssets, assets, fs::copy_options::recursive);
+  const fs::path settings = assets / "settings/ScalesSettings.json";
+  std::ifstream in(settings);
+  nlohmann::ordered_json scales = nlohmann::ordered_json::parse(in);
+  in.close();
+  scales["DelayBeforeEnd"] = 1000;
+  std::ofstream(settings, std::ios::trunc) << scales.dump(2);
+
+  const Outcome o = Check({(assets / "levels/Level1.json").string(), "--assets", assets.string(), "--no-replays"});
+  fs::remove_all(assets);
+  EXPECT_EQ(o.status, 1) << o.output;
+  const std::string idle = Row(o.output, "idle");
+  EXPECT_TRUE(Has(idle, "FOREVER") && Has(idle, "!! the scales never settle: the finish was reached at 14.") &&
+              Has(idle, "seen at 44.")) << idle;
+  EXPECT_FALSE(Has(o.output, "replay ")) << "--no-replays plays none";
 }
 
 TEST(LevelCheckProgram, AFaultyLevelFileIsRefusedNamingTheFileAndThePlace) {
