@@ -33,6 +33,10 @@ class ForeverWatch {
   const std::optional<Finding>& finding() const { return finding_; }
   /// The level has no finish zone (seen once the level was built).
   bool noFinish() const { return noFinish_; }
+  /// A level was on the track after some frame (the game built it).
+  bool sawLevel() const { return watched_ != nullptr; }
+  /// The runner started running (the start press reached the level).
+  bool sawStart() const { return started_; }
   /// How the runner died, and where ("fell at z 41.2"); empty while it lives.
   const std::string& death() const { return death_; }
 

@@ -80,6 +80,20 @@ std::string Expectation(const ReplaySpec& spec, int topMultiplier) {
   return "victory x" + std::to_string(spec.multiplier.value_or(topMultiplier));
 }
 
+// Takes the run's result, its time from the start press to its end, the scales' count and a
+// victory's multiplier from the run's report.
+void ReadReport(const nlohmann::json& report, CheckRow& row) {
+  row.result = report["result"].get<std::string>();
+  const auto started = EventTime(report, "OnStartLevel");
+  const auto ended = row.result == "victory" ? EventTime(report, "OnVictoryLevel") : EventTime(report, "OnLoseLevel");
+  if (started && ended) row.time = *ended - *started;
+  for (const auto& e : report["events"])
+    if (e["event"] == "scales") row.scalesCoins = e["value"].get<int>();
+  if (row.result == "victory") row.multiplier = report["multiplier"].get<int>();
+}
+
+void AddNote(CheckRow& row, const std::string& note) { row.note += (row.note.empty() ? "" : "; ") + note; }
+
 }  // namespace
 
 LevelCheck::LevelCheck(CheckOptions options) : options_(std::move(options)) {}
@@ -106,8 +120,8 @@ std::vector<LevelCheck::Plan> LevelCheck::Plans(const LevelSandbox& sandbox, std
   return plans;
 }
 
-CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan) {
-  CheckRow row{plan.name, "", {}, {}, {}, "", false};
+CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan, std::string& buildFault) {
+  CheckRow row{plan.name, "-", {}, {}, {}, "", false};
   App::HeadlessOptions run;
   run.assetsRoot = sandbox.assets();
   run.dataDir = sandbox.NewSaves();
@@ -118,7 +132,6 @@ CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan) {
     try {
       run.replay = Engine::ReplayFile::Load(plan.replay->file.string());
     } catch (const std::exception& e) {
-      row.result = "-";
       row.note = std::string("cannot play the replay: ") + e.what();
       row.problem = true;
       return row;
@@ -128,42 +141,44 @@ CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan) {
     run.pointer = finger;
     run.inputLeft = [] { return false; };
   }
+  ErrorLog errors;
   ForeverWatch watch;
   run.afterFrame = [&](Game::Levels::LevelController* level) {
     watch.Observe(level, Engine::Time::time());
     auto* player = level ? level->playerController() : nullptr;
     if (finger) finger->Observe(player && player->View());
   };
-  run.stopRequested = [&] { return watch.finding().has_value(); };
-
-  ErrorLog errors;
-  nlohmann::json report;
+  // A level that cannot be built logs why and never comes: no use waiting for the time limit.
+  run.stopRequested = [&] { return watch.finding().has_value() || (!watch.sawLevel() && !errors.first().empty()); };
   try {
-    report = nlohmann::json::parse(App::RunHeadless(run).reportJson);
+    ReadReport(nlohmann::json::parse(App::RunHeadless(run).reportJson), row);
   } catch (const std::exception& e) {
-    row.result = "-";
     row.note = std::string("the game stopped: ") + e.what();
     row.problem = true;
     return row;
   }
-  row.result = report["result"].get<std::string>();
-  const auto started = EventTime(report, "OnStartLevel");
-  const auto ended = row.result == "victory" ? EventTime(report, "OnVictoryLevel") : EventTime(report, "OnLoseLevel");
-  if (started && ended) row.time = *ended - *started;
-  for (const auto& e : report["events"])
-    if (e["event"] == "scales") row.scalesCoins = e["value"].get<int>();
-  if (row.result == "victory") row.multiplier = report["multiplier"].get<int>();
+  if (!watch.sawLevel() && !errors.first().empty()) buildFault = errors.first();
+  Judge(plan, watch, row);
+  if (const std::string error = errors.first(); !error.empty()) {
+    AddNote(row, "the game logged an error: " + error);
+    row.problem = true;
+  }
+  noFinishSeen_ = noFinishSeen_ || watch.noFinish();
+  return row;
+}
 
+// Marks a run that went on for ever, or a replay that gave what it did not expect.
+void LevelCheck::Judge(const Plan& plan, const ForeverWatch& watch, CheckRow& row) const {
   if (const auto& found = watch.finding()) {
-    row.result = "FOREVER";
     char seen[48];
     std::snprintf(seen, sizeof seen, ", seen at %.1f s", found->at);
+    row.result = "FOREVER";
     row.note = found->what + seen;
     row.problem = true;
   } else if (row.result == "running") {
     row.result = "FOREVER";
-    row.note = started ? "neither won nor lost within the " + Seconds(options_.timeLimit) + " limit"
-                       : "the level never started within the " + Seconds(options_.timeLimit) + " limit";
+    row.note = (watch.sawStart() ? "neither won nor lost within the " : "the level never started within the ") +
+               Seconds(options_.timeLimit) + " limit";
     row.problem = true;
   } else if (plan.replay) {
     const std::string wanted = Expectation(*plan.replay, topMultiplier_);
@@ -171,13 +186,7 @@ CheckRow LevelCheck::Play(LevelSandbox& sandbox, const Plan& plan) {
     row.problem = plan.replay->result && wanted != got;
     row.note = row.problem ? "expected " + wanted + ", got " + got : "as expected (" + wanted + ")";
   }
-  if (row.result == "loss" && !watch.death().empty() && !row.problem) row.note += (row.note.empty() ? "" : "; ") + watch.death();
-  if (const std::string error = errors.first(); !error.empty()) {
-    row.note += (row.note.empty() ? "" : "; ") + std::string("the game logged an error: ") + error;
-    row.problem = true;
-  }
-  if (watch.noFinish()) noFinishSeen_ = true;
-  return row;
+  if (row.result == "loss" && !row.problem && !watch.death().empty()) AddNote(row, watch.death());
 }
 
 int LevelCheck::Run(std::ostream& out) {
@@ -204,7 +213,14 @@ int LevelCheck::Run(std::ostream& out) {
       << sandbox->levelCount() << " (\"" << sandbox->levelName() << "\"), runs stop at " << Seconds(options_.timeLimit)
       << " of game time; times are game seconds from the start press\n";
   std::vector<CheckRow> rows;
-  for (const Plan& plan : Plans(*sandbox, out)) rows.push_back(Play(*sandbox, plan));
+  for (const Plan& plan : Plans(*sandbox, out)) {
+    std::string buildFault;
+    rows.push_back(Play(*sandbox, plan, buildFault));
+    if (buildFault.empty()) continue;
+    out << "level_check: " << options_.level.string() << ": the level cannot be built, nothing more played:\n  "
+        << buildFault << '\n';
+    return 1;
+  }
   PrintTable(out, rows);
   int problems = 0;
   for (const CheckRow& row : rows) problems += row.problem ? 1 : 0;

@@ -10,6 +10,7 @@
 
 namespace Tools {
 
+class ForeverWatch;
 class LevelSandbox;
 
 /// Checks one level file the way a designer needs before it ships: the game's own validation of
@@ -33,7 +34,9 @@ class LevelCheck {
   };
 
   std::vector<Plan> Plans(const LevelSandbox& sandbox, std::ostream& out) const;
-  CheckRow Play(LevelSandbox& sandbox, const Plan& plan);
+  /// Plays one run; `buildFault` gets the error of a level the game could not build.
+  CheckRow Play(LevelSandbox& sandbox, const Plan& plan, std::string& buildFault);
+  void Judge(const Plan& plan, const ForeverWatch& watch, CheckRow& row) const;
 
   CheckOptions options_;
   int topMultiplier_ = 5;

@@ -137,6 +137,16 @@ TEST(LevelCheckProgram, AFaultyLevelFileIsRefusedNamingTheFileAndThePlace) {
   EXPECT_FALSE(Has(o.output, "idle")) << o.output;
 }
 
+// Valid data that the game refuses when it builds the level: said once, nothing more played.
+TEST(LevelCheckProgram, ALevelTheGameCannotBuildIsRefusedNamingThePlace) {
+  const Outcome o = Check({(kFixtures / "Floating.json").string(), "--assets", kAssets.string()});
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_TRUE(Has(o.output, "the level cannot be built, nothing more played")) << o.output;
+  EXPECT_TRUE(Has(o.output, "levels/Floating.json: /components/0/fields/PlayerSpawnPoint: expected a spawn point "
+                            "standing on the ground")) << o.output;
+  EXPECT_FALSE(Has(o.output, "sway")) << o.output;
+}
+
 TEST(LevelCheckProgram, MissingFilesAndBadFlagsAreRefused) {
   struct Case {
     std::vector<std::string> args;
