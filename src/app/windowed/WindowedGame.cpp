@@ -9,6 +9,7 @@
 #include "app/run/ReplayAppState.h"
 #include "app/run/SessionReport.h"
 #include "app/windowed/GameWindow.h"
+#include "app/windowed/LevelReload.h"
 #include "app/windowed/LiveReport.h"
 #include "app/windowed/RunScript.h"
 #include "app/windowed/WindowLifecycle.h"
@@ -60,6 +61,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
     RunScript script(o, driver);
     LiveReport liveReport(o.liveReport);
     MainScreenStop mainScreen(o.quitAtMainScreen);
+    LevelReload reload(window);  // F5: the level on show, again from its file
     if (script.scripted()) run.sessionReport().SetLevels(o.levels);  // a person plays on and on
 
     auto stopped = [&o] { return o.stopRequested && o.stopRequested(); };
@@ -73,6 +75,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
       script.FrameStarting();
       appState.BeforeFrame(input.frame());
       driver.Step();
+      reload.Apply(run);
       run.Poll();
       liveReport.AfterFrame(run);
       const bool atMainScreen = mainScreen.Reached(run.sessionReport());

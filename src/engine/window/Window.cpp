@@ -192,6 +192,9 @@ void Window::PumpEvents() {
           default: break;
         }
         break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) OnKeyPressed(SDL_GetKeyName(e.key.keysym.sym));
+        break;
       default: pointer_->Handle(e); break;
     }
   }

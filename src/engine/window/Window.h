@@ -80,6 +80,8 @@ class Window {
   Event<bool> OnPauseChanged;
   /// Raised once when the user or the system asks the program to end.
   Event<> OnQuit;
+  /// Raised when a key goes down (not its repeats), with SDL's name for it ("F5"), from PumpEvents.
+  Event<std::string> OnKeyPressed;
 
  private:
   void UpdateSizes();
