@@ -80,9 +80,11 @@ void DataCheck::Read(const std::string& what, const std::function<void()>& read)
   }
 }
 
-// A file that two readers reach (a scene's installer and the check of its sounds) is named once.
+// A file that two readers reach (a scene's installer and the check of its sounds) is named once,
+// with the trail of the reader that came first.
 void DataCheck::Fault(const std::string& text) {
-  if (std::find(faults_.begin(), faults_.end(), text) == faults_.end()) faults_.push_back(text);
+  const bool named = std::any_of(faults_.begin(), faults_.end(), [&](const std::string& f) { return f.rfind(text, 0) == 0; });
+  if (!named) faults_.push_back(text);
 }
 
 }  // namespace App

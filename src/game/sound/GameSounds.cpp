@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/PcmClip.h"

@@ -4,6 +4,7 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/platform/IPreferences.h"
 #include "game/session/GameController.h"  // complete types of what GameSounds is made with
 #include "game/sound/GameSounds.h"
 #include "game/sound/SoundController.h"

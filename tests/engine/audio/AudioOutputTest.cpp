@@ -25,6 +25,7 @@ TEST(AudioOutput, EachRuntimeStartsSilentAndKeepsTheBackEndInstalledOnIt) {
     Engine::Runtime::Scope inSecond(second);
     EXPECT_NE(&AudioOutput::BackEnd(), mine.get()) << "another runtime has its own";
   }
+  Engine::Runtime::Scope again(first);
   EXPECT_EQ(AudioOutput::SetBackEnd(nullptr), mine) << "handed back";
   EXPECT_NE(&AudioOutput::BackEnd(), mine.get());
   EXPECT_NE(dynamic_cast<SilentAudioPlayer*>(&AudioOutput::BackEnd()), nullptr) << "null puts a silent one back";

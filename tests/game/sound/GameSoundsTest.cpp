@@ -8,6 +8,7 @@
 
 #include "SoundPlay.h"
 #include "engine/core/Log.h"
+#include "game/sound/GameSoundsInstaller.h"  // the complete types it resolves
 #include "game/sound/SoundController.h"
 
 namespace {
@@ -15,21 +16,29 @@ namespace {
 using namespace SoundTestSupport;
 using Game::Sound::GameSounds;
 
-TEST(GameSounds, AWonLevelPicksUpCutsTakesCoinsVaultsCountsAndWinsOverTheMusic) {
+TEST(GameSounds, AWonLevelPicksUpCutsTakesCoinsAndWinsOverTheMusic) {
   Folder folder("win");
-  SoundPlay play(folder.path, 3, "level4-win");  // the fourth level has a vault
+  SoundPlay play(folder.path, 0, "level1-win");
   play.ToTheEnd();
   ASSERT_EQ(play.run->report().result, "victory");
 
   EXPECT_GE(play.Plays(GameSounds::Pickup), 1);
-  EXPECT_GE(play.Plays(GameSounds::Cut), 1);
+  EXPECT_EQ(play.Plays(GameSounds::Cut), 2) << "two walls, each cutting the stick over several steps";
   EXPECT_GE(play.Plays(GameSounds::Coin), 1);
-  EXPECT_GE(play.Plays(GameSounds::Vault), 1);
   EXPECT_EQ(play.Plays(GameSounds::Victory), 1);
   EXPECT_EQ(play.Plays(GameSounds::Loss), 0);
+  EXPECT_EQ(play.Plays(GameSounds::Vault), 0) << "the first level has no vault";
   EXPECT_EQ(play.Plays(GameSounds::Press), 0) << "the replay presses only the play field";
-  EXPECT_EQ(play.audio->music(), play.sounds().clip(GameSounds::Music)) << "looping all along";
   EXPECT_NE(play.sounds().clip(GameSounds::Music), Engine::kNoAudioClip);
+  EXPECT_EQ(play.audio->music(), play.sounds().clip(GameSounds::Music)) << "looping all along";
+}
+
+TEST(GameSounds, AVaultZoneSoundsTheVault) {
+  Folder folder("vault");
+  SoundPlay play(folder.path, 3, "level4-win");  // the fourth level has a vault
+  play.ToTheEnd();
+  ASSERT_EQ(play.run->report().result, "victory");
+  EXPECT_EQ(play.Plays(GameSounds::Vault), 1);
 }
 
 TEST(GameSounds, TheScalesCountEachCoinOneStepHigherUpToTheTopStep) {
@@ -57,7 +66,7 @@ TEST(GameSounds, ALostLevelSoundsTheLossAndNoVictory) {
 TEST(GameSounds, WithTheSwitchOffAWholeLevelPlaysNothing) {
   Folder folder("off");
   std::ofstream(folder.path / "Preferences.json") << "{\"isSoundEnabledKey\": 0}";
-  SoundPlay play(folder.path, 3, "level4-win");
+  SoundPlay play(folder.path, 0, "level1-win");
   play.ToTheEnd();
   ASSERT_EQ(play.run->report().result, "victory");
   EXPECT_FALSE(play.run->sceneContainer("Ui")->Resolve<Game::Sound::SoundController>().IsSoundEnabled());
@@ -72,7 +81,7 @@ TEST(GameSounds, AMissingOrBrokenFileIsLoggedOnceAndSilencesOnlyItsMoment) {
   fs::remove(assets / "sounds" / "cut.wav");
   fs::resize_file(assets / "sounds" / "coin.wav", 30);  // torn in its header
   Engine::LogCapture log;
-  SoundPlay play(folder.path / "data", 3, "level4-win", assets);
+  SoundPlay play(folder.path / "data", 0, "level1-win", assets);
   play.ToTheEnd();
   ASSERT_EQ(play.run->report().result, "victory") << "the game goes on";
 

@@ -13,6 +13,7 @@
 #include "engine/audio/SilentAudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ReplayFile.h"
 #include "engine/input/ReplayPointerSource.h"
