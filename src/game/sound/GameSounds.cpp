@@ -35,6 +35,13 @@ GameSounds::GameSounds(Settings::SoundSettings& settings, SoundController& sound
 
 void GameSounds::Initialize() {
   player_ = &Engine::AudioOutput::BackEnd();
+  LoadClips();
+  Listen();
+  initialized_ = true;
+  OnSwitch(switch_.IsSoundEnabled());
+}
+
+void GameSounds::LoadClips() {
   const Settings::SoundClip* moments[kMoments] = {&settings_.Press, &settings_.Pickup, &settings_.Cut,
                                                   &settings_.Coin,  &settings_.Vault,  &settings_.Victory,
                                                   &settings_.Loss,  &settings_.Music};
@@ -50,7 +57,9 @@ void GameSounds::Initialize() {
     for (int step = 1; step < settings_.ScalesPitchSteps; ++step)
       countSteps_.push_back(player_->AddClip(*count, std::pow(settings_.ScalesPitchStep, static_cast<float>(step))));
   }
+}
 
+void GameSounds::Listen() {
   std::weak_ptr<GameSounds*> self = self_;
   clickId_ = Engine::Runtime::Current().Module<Engine::Ui::UiSystem>().router().onClick.Join([self] {
     if (auto host = self.lock(); host && *host) (*host)->Play(Press);
@@ -62,8 +71,6 @@ void GameSounds::Initialize() {
   session_.OnStartLevel.Join(this, &GameSounds::OnStartLevel);
   session_.OnVictoryLevel.Join(this, &GameSounds::OnVictoryLevel);
   session_.OnLoseLevel.Join(this, &GameSounds::OnLoseLevel);
-  initialized_ = true;
-  OnSwitch(switch_.IsSoundEnabled());
 }
 
 void GameSounds::Dispose() {

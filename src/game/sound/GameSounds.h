@@ -66,6 +66,9 @@ class GameSounds final : public Engine::Di::IInitializable, public Engine::Di::I
 
  private:
 
+  void LoadClips();
+  /// Joins the moments of play: clicks, coins, the switch and the session's events.
+  void Listen();
   Engine::AudioClipId Load(const Settings::SoundClip& clip, float pitch, std::shared_ptr<Engine::PcmClip>* keep = nullptr);
   std::shared_ptr<Engine::PcmClip> Decode(const std::string& file);
   void Play(Moment moment);

@@ -78,15 +78,17 @@ TEST_F(SdlMixerAudioPlayerTest, ClipsHeldButNotPlayedLeaveSilenceAndTheMusicLoop
   Listen();
   EXPECT_EQ(Peak(output), 0);
 
+  // Bytes of output in a tenth of a second.
+  const auto tenth = static_cast<std::size_t>(player.deviceRate() / 10 * player.deviceChannels() * 2);
   player.PlayMusic(tone, 1.0f);
   Listen();
-  const std::size_t loopedFrom = fs::file_size(output) - 4 * 4410;  // the last 100 ms of 400
+  const std::size_t loopedFrom = fs::file_size(output) - tenth;  // the last 100 ms of 400
   EXPECT_GT(Peak(output, loopedFrom), 8000) << "still playing, long after the clip's own end";
   player.StopAll();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // buffers mixed before the stop
   const std::size_t stoppedAt = fs::file_size(output);
   Listen();
-  EXPECT_GT(fs::file_size(output), stoppedAt + 4 * 4410) << "the device kept on writing";
+  EXPECT_GT(fs::file_size(output), stoppedAt + tenth) << "the device kept on writing";
   EXPECT_EQ(Peak(output, stoppedAt), 0) << "silent once stopped";
 }
 

@@ -16,7 +16,11 @@ namespace {
 constexpr int kVoices = 16;
 constexpr int kMusicVoice = 0;     // kept out of the effects' group
 constexpr int kEffectsGroup = 1;   // voices 1..15
-constexpr int kBufferFrames = 512;  // about 12 ms at 44.1 kHz: short enough for a tap's tick
+// The game's clips are mono at 22.05 kHz: mixed in that format they are kept in memory as they
+// are (a quarter of what 44.1 kHz stereo takes), and SDL brings the mix to the hardware's format.
+constexpr int kRate = 22050;
+constexpr int kChannels = 1;
+constexpr int kBufferFrames = 256;  // about 12 ms: short enough for a tap's tick
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -25,7 +29,7 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 SdlMixerAudioPlayer::SdlMixerAudioPlayer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(std::string("no audio: ") + SDL_GetError());
   // The sample format stays 16-bit (the clips are converted to it); rate and channels may move.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     const std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

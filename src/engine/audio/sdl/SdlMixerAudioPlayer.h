@@ -8,8 +8,9 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-/// Sound through SDL's audio device, mixed by SDL_mixer: 44.1 kHz 16-bit stereo asked for
-/// (the device may change the rate and channels; clips are converted to what it gives),
+/// Sound through SDL's audio device, mixed by SDL_mixer: 22.05 kHz 16-bit mono asked for, the
+/// format of the game's clips (the device may change the rate and channels; clips are converted
+/// to what it gives, and SDL converts the mix to the hardware's format),
 /// 15 effect voices and one voice kept for the music. Each clip is converted to the device's
 /// format, and to its pitch, once in AddClip; the chunk plays straight from that buffer.
 /// SDL_AUDIODRIVER chooses the device as usual ("dummy" plays into nothing, "disk" into a file).
