@@ -5,6 +5,10 @@
 // the threads the driver leaves behind, and the window tests' child programs inherit the
 // setting. A value already set by the caller stays.
 //
+// Window runs open SDL's audio with its "dummy" driver, which plays into nothing: no test makes a
+// sound on the machine it runs on, or waits for a sound server. A test of what was played sets
+// "disk" for its own run.
+//
 // HOME and XDG_DATA_HOME point to a fresh temporary folder, removed at exit, so a test, or a
 // program it starts, that forgets --data-dir keeps its saves there (SDL's per-user folder
 // follows them) and never reaches the player's own progress.
@@ -20,6 +24,7 @@ namespace {
 [[maybe_unused]] const bool kSoftwareGlSettled = [] {
   setenv("LP_NUM_THREADS", "0", 0);
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   return true;
 }();
 

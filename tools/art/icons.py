@@ -41,6 +41,13 @@ def phone_with_waves():
     return sh.union(phone, *waves)
 
 
+def speaker_with_waves():
+    box = sh.rounded_box(18, 42, 40, 70, 4)
+    cone = sh.grow(sh.polygon([(34, 44), (58, 24), (58, 88), (34, 68)]), 3)
+    waves = [sh.arc(58, MID, radius, 4, -0.75, 0.75) for radius in (20, 34)]
+    return sh.union(box, cone, *waves)
+
+
 def circular_arrow():
     r, centre = 30, MID + 2
     start, end = math.radians(-40), math.radians(255)
@@ -105,4 +112,9 @@ SPRITES = [
     SpriteArt("icon_restart", SIZE, SIZE, glyph(circular_arrow())),
     SpriteArt("icon_play", SIZE, SIZE, glyph(play_triangle())),
     SpriteArt("hand_hint", 200, 240, draw_hand, pivot=hand_pivot()),
+]
+
+# Added after the first set, so every older sprite keeps its place in the list.
+SOUND_SPRITES = [
+    SpriteArt("icon_sound", SIZE, SIZE, glyph(speaker_with_waves())),
 ]

@@ -26,7 +26,7 @@ ATLAS = "Main"
 
 
 def all_sprites():
-    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *rating.SPRITES, *quest_icons.SPRITES]
+    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *rating.SPRITES, *quest_icons.SPRITES, *icons.SOUND_SPRITES]
 
 
 def main(argv):

@@ -28,7 +28,9 @@ def shared(*names):
 
 
 ENGINE = engine("core", "scene", "tween", "anim", "di", "physics", "data", "platform", "net", "input",
-                "ui", "render", "window")
+                "ui", "render", "window", "audio")
+# The SDL_mixer back end is no part of ENGINE: only the window run may include it.
+AUDIO_DEVICE = "engine/audio/sdl"
 SHARED = shared("save", "profile", "common", "input", "shop", "quest", "rateus")
 GAME_BELOW_SESSION = ["game/track", "game/player", "game/scales"]
 GAME = GAME_BELOW_SESSION + ["game/session"]
@@ -39,7 +41,7 @@ UI = ["ui/widgets", "ui/windows", "ui/screens"]
 APP_BELOW_COMPOSITION = ["app/support", "app/lifecycle", "app/scenes"]
 APP = ["app/cli"] + APP_BELOW_COMPOSITION + ["app/composition", "app/run", "app/headless",
                                              "app/windowed", "app/program"]
-BELOW_APP = ENGINE + SHARED + ["visual"] + UI + GAME + SERVICES
+BELOW_APP = ENGINE + SHARED + ["visual"] + UI + GAME + ["game/sound"] + SERVICES
 BELOW_RUN = BELOW_APP + APP_BELOW_COMPOSITION  # what app/composition may include
 
 # Layers lowest first; the folders of one layer are peers. Each row: (folder, what it may include).
@@ -59,6 +61,8 @@ LAYERS = [
     [("engine/ui", engine("core", "scene", "data", "input"))],
     [("engine/render", engine("core", "scene", "data", "input", "ui"))],
     [("engine/window", engine("core", "scene", "input", "render"))],
+    [("engine/audio", engine("core"))],
+    [(AUDIO_DEVICE, engine("core", "audio"))],
     # The shared module: each folder sits on the engine and the shared folders before it.
     [("shared/save", ENGINE)],
     [("shared/profile", ENGINE + shared("save"))],
@@ -73,6 +77,8 @@ LAYERS = [
     [("game/player", ENGINE + SHARED + ["ui/widgets", "game/track"]),
      ("game/scales", ENGINE + SHARED + ["ui/widgets", "game/track"])],
     [("game/session", ENGINE + SHARED + ["ui/widgets"] + GAME_BELOW_SESSION)],
+    # The game's sounds listen to the session, the character and the scales.
+    [("game/sound", ENGINE + SHARED + ["ui/widgets"] + GAME)],
     # The remote configuration needs nothing of the game.
     [("services/remote_config", ENGINE + SHARED)],
     # Windows and services sit on the whole game; services never see the UI. Analytics comes
@@ -82,14 +88,14 @@ LAYERS = [
      ("services/ads", ENGINE + SHARED + GAME + ["services/remote_config", "services/analytics"])],
     # The version check and the support mail, which the screens use.
     [("app/support", ENGINE + SHARED + GAME + SERVICES)],
-    [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME + SERVICES + ["app/support"])],
+    [("ui/screens", ENGINE + SHARED + ["ui/widgets", "ui/windows"] + GAME + ["game/sound"] + SERVICES + ["app/support"])],
     [("app/cli", engine("core")),
      ("app/lifecycle", BELOW_APP + ["app/support"]),
      ("app/scenes", BELOW_APP + ["app/support"])],
     [("app/composition", BELOW_RUN)],
     [("app/run", BELOW_RUN + ["app/composition"])],
     [("app/headless", BELOW_RUN + ["app/composition", "app/run", "app/cli"]),
-     ("app/windowed", BELOW_RUN + ["app/composition", "app/run", "app/cli"])],
+     ("app/windowed", BELOW_RUN + [AUDIO_DEVICE, "app/composition", "app/run", "app/cli"])],
     # What both programs share; the window run is not in it, so the light program links no window.
     [("app/program", BELOW_RUN + ["app/composition", "app/run", "app/cli", "app/headless"])],
     [("main.cpp", ENGINE + APP), ("window_main.cpp", ENGINE + APP)],

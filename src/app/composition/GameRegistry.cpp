@@ -30,6 +30,7 @@
 #include "game/scales/ScalesComponents.h"
 #include "game/session/GameSavesInstaller.h"
 #include "game/session/SessionComponents.h"
+#include "game/sound/GameSoundsInstaller.h"
 #include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/quest/QuestComponents.h"
@@ -78,6 +79,7 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<RemoteConfigInstaller>("RemoteConfigInstaller");
   registry.Register<AdsInstaller>("AdsInstaller");
   registry.Register<VibrationInstaller>("VibrationInstaller");
+  registry.Register<Game::Sound::GameSoundsInstaller>("GameSoundsInstaller");
   registry.Register<AppVersionComparerInstaller>("AppVersionComparerInstaller");
   registry.Register<GeolocationInstaller>("GeolocationInstaller");
   registry.Register<GameSceneInstaller>("GameSceneInstaller");

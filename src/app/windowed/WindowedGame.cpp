@@ -12,6 +12,7 @@
 #include "app/windowed/LevelReload.h"
 #include "app/windowed/LiveReport.h"
 #include "app/windowed/RunScript.h"
+#include "app/windowed/WindowAudio.h"
 #include "app/windowed/WindowLifecycle.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,7 @@ WindowedResult RunWindowed(const WindowedOptions& o) {
   Ads::AdsScenario::SetForRun(o.adsScenario);
   GameWindow gameWindow(runtime, o);
   Engine::Window& window = gameWindow.window();
+  WindowAudio audio(runtime);  // outlives the game run below, whose sounds it plays
 
   WindowedResult result;
   std::vector<Engine::AppStateEvent> recordedAppState;

@@ -118,8 +118,10 @@ void PointerRouter::Release(Vector2 position, bool allowClick) {
 
   GameObject* press = data_.pointerPress.Get();
   Execute<IPointerUpHandler>(press, data_, [](auto& h, auto& d) { h.OnPointerUp(d); });
-  if (allowClick && press && data_.eligibleForClick && HandlerObject<IPointerClickHandler>(hit) == press)
+  if (allowClick && press && data_.eligibleForClick && HandlerObject<IPointerClickHandler>(hit) == press) {
     Execute<IPointerClickHandler>(data_.pointerPress.Get(), data_, [](auto& h, auto& d) { h.OnPointerClick(d); });
+    onClick();
+  }
   if (data_.dragging)
     Execute<IEndDragHandler>(data_.pointerDrag.Get(), data_, [](auto& h, auto& d) { h.OnEndDrag(d); });
   data_.dragging = false;

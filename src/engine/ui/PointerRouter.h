@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -40,6 +41,10 @@ class PointerRouter {
   /// True from a press until its release.
   bool pressed() const { return pressed_; }
   const PointerEventData& current() const { return data_; }
+
+  /// Raised after each click was delivered to its click handlers (a button's press sound
+  /// listens here rather than on every button). Starts empty.
+  Event<> onClick;
 
  private:
   void Press(Vector2 position);

@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/session/LevelProgressDataDecorator.h"  // the injected types of the components below
+#include "game/sound/SoundController.h"
 #include "shared/common/VibrationController.h"
 #include "ui/screens/AppUpdateWindowView.h"
 #include "ui/screens/GameScreenWindowView.h"
@@ -10,6 +11,7 @@
 #include "ui/screens/LoseWindowView.h"
 #include "ui/screens/MainScreenWindowView.h"
 #include "ui/screens/ResourceWidgetView.h"
+#include "ui/screens/SoundToggle.h"
 #include "ui/screens/VibrationToggle.h"
 #include "ui/screens/VictoryWindowView.h"
 
@@ -25,6 +27,7 @@ void RegisterUiScreensComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UI::Hud::ResourceWidgetView>("ResourceWidgetView");
   registry.Register<LevelNumberLabel>("LevelNumberLabel");
   registry.Register<VibrationToggle>("VibrationToggle");
+  registry.Register<SoundToggle>("SoundToggle");
 }
 
 }  // namespace UI::Windows
