@@ -2,11 +2,8 @@
 #include <cstddef>
 
 #include "engine/data/Fields.h"
+#include "engine/data/TemplateSlot.h"
 #include "engine/di/Installer.h"
-
-namespace Engine {
-class TemplateSlot;
-}
 
 namespace QuorlinCommon::Quest {
 

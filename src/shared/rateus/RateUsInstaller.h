@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/data/Fields.h"
+#include "engine/data/TemplateSlot.h"
 #include "engine/di/Installer.h"
-
-namespace Engine {
-class TemplateSlot;
-}
 
 namespace QuorlinCommon::RateUs {
 
