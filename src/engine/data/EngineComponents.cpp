@@ -3,6 +3,7 @@
 #include "engine/data/AnimatorControllerAsset.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ResourceStore.h"
+#include "engine/data/TemplateSlot.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
@@ -91,6 +92,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   });
   registry.Register<CapsuleCollider>("CapsuleCollider", [](Fields<CapsuleCollider>& f) { DescribeRound(f); });
   registry.Register<CylinderCollider>("CylinderCollider", [](Fields<CylinderCollider>& f) { DescribeRound(f); });
+  registry.Register<TemplateSlot>("TemplateSlot");
 }
 
 }  // namespace Engine

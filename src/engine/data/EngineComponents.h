@@ -45,7 +45,8 @@ constexpr auto EnumNames(RigidbodyConstraints) {
 ///     "Continuous", "ContinuousDynamic", "ContinuousSpeculative"), "drag", "angularDrag", "canSleep";
 ///   "BoxCollider" ("size"), "SphereCollider" ("radius"), "CapsuleCollider" and
 ///   "CylinderCollider" ("radius", "height", "direction": 0, 1 or 2), each also with "isTrigger",
-///   "center", "friction" and "restitution".
+///   "center", "friction" and "restitution";
+///   "TemplateSlot": "template" (the path of the template it builds when first asked for).
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,23 @@ class RecordValues {
   std::vector<std::shared_ptr<const FieldAssigner<Self>>> assigners_;
 };
 
+/// The names of a field table, in the order described: the part of every Fields<Self> that does
+/// not depend on Self, compiled once rather than for each described type.
+class FieldNames {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  /// Appends `name`; a name described twice is an Error.
+  void Add(const std::string& name);
+  /// The position of `key`, or npos.
+  std::size_t Find(const std::string& key) const;
+  /// What a key that names no field should have been (`what` names the record).
+  std::string UnknownFieldText(const std::string& what) const;
+  const std::vector<std::string>& all() const { return names_; }
+
+ private:
+  std::vector<std::string> names_;
+};
+
 /// The field table of a record or component type, declared once beside the type:
 ///
 ///     struct PlayerSettings {
@@ -54,10 +72,9 @@ class Fields {
  public:
   template <typename T, typename C>
   requires std::is_base_of_v<C, Self> Fields& Field(std::string name, T C::*member) {
-    for (const Entry& e : entries_)
-      if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
+    names_.Add(name);
     T Self::*own = member;
-    entries_.push_back({std::move(name), [own](const DataNode& node, ReadContext& context) {
+    reads_.push_back({[own](const DataNode& node, ReadContext& context) {
                           return std::shared_ptr<const FieldAssigner<Self>>(
                               std::make_shared<MemberAssigner<T>>(own, ValueTraits<T>::Read(node, context)));
                         }});
@@ -73,9 +90,8 @@ class Fields {
   }
   template <typename T, typename Set, typename Check>
   Fields& Setter(std::string name, Set set, Check check) {
-    for (const Entry& e : entries_)
-      if (e.name == name) throw Error("The field \"" + name + "\" is described twice");
-    entries_.push_back({std::move(name), [set, check](const DataNode& node, ReadContext& context) {
+    names_.Add(name);
+    reads_.push_back({[set, check](const DataNode& node, ReadContext& context) {
                           typename ValueTraits<T>::Stored stored = ValueTraits<T>::Read(node, context);
                           if constexpr (std::is_same_v<typename ValueTraits<T>::Stored, T>)
                             if (std::string expected = check(stored); !expected.empty()) node.Fail(expected);
@@ -91,18 +107,14 @@ class Fields {
     RecordValues<Self> values;
     for (const auto& [key, value] : object.Object("an object of " + what + " fields")) {
       if (DataNode::IsComment(key)) continue;
-      const Entry* entry = FindEntry(key);
-      if (!entry) object.Member(key).Fail(UnknownFieldText(what));
-      values.Add(entry->read(object.Member(key), context));
+      const std::size_t at = names_.Find(key);
+      if (at == FieldNames::npos) object.Member(key).Fail(names_.UnknownFieldText(what));
+      values.Add(reads_[at](object.Member(key), context));
     }
     return values;
   }
 
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    for (const Entry& e : entries_) out.push_back(e.name);
-    return out;
-  }
+  std::vector<std::string> Names() const { return names_.all(); }
 
  private:
   template <typename T>
@@ -135,25 +147,10 @@ class Fields {
     typename ValueTraits<T>::Stored stored_;
   };
 
-  struct Entry {
-    std::string name;
-    std::function<std::shared_ptr<const FieldAssigner<Self>>(const DataNode&, ReadContext&)> read;
-  };
+  using ReadFn = std::function<std::shared_ptr<const FieldAssigner<Self>>(const DataNode&, ReadContext&)>;
 
-  const Entry* FindEntry(const std::string& key) const {
-    for (const Entry& e : entries_)
-      if (e.name == key) return &e;
-    return nullptr;
-  }
-
-  std::string UnknownFieldText(const std::string& what) const {
-    if (entries_.empty()) return "no fields (" + what + " has none)";
-    std::string list;
-    for (const Entry& e : entries_) list += (list.empty() ? "" : ", ") + e.name;
-    return "a field of " + what + " (one of: " + list + ")";
-  }
-
-  std::vector<Entry> entries_;
+  FieldNames names_;
+  std::vector<ReadFn> reads_;  // one per name, in the same order
 };
 
 /// The field table of a described record type, built once.

@@ -80,6 +80,14 @@ const Binding* Container::FindOwn(std::type_index type, std::string_view id) con
   return nullptr;
 }
 
+std::shared_ptr<void> Container::MadeObject(std::type_index type, std::string_view id) const {
+  if (const Binding* b = FindOwn(type, id)) {
+    if (!b->object || b->lifetime == Lifetime::Transient) return nullptr;
+    return b->ContractFor(type)->cast(b->object);
+  }
+  return parent_ ? parent_->MadeObject(type, id) : nullptr;
+}
+
 std::vector<Binding*> Container::Candidates(std::type_index type, std::string_view id, std::type_index requester) {
   std::vector<Binding*> found;
   auto at = index_.find(type);

@@ -105,6 +105,12 @@ class Container {
   /// Every object bound under T: this container's bindings in binding order, then the parent's.
   template <typename T>
   std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {});
+  /// The object bound under T if it exists already (an instance, or a single made before), else
+  /// nullptr; nothing is made. The first binding of T found, here then in a parent, answers.
+  template <typename T>
+  T* FindMade(std::string_view id = {}) const {
+    return static_cast<T*>(MadeObject(typeid(T), id).get());
+  }
   /// True when T is bound here or in a parent.
   template <typename T>
   bool HasBinding(std::string_view id = {}) const {
@@ -165,6 +171,7 @@ class Container {
   T& NewComponentOnNewObject(const detail::ExtraArgs* args);
   detail::Binding& AddBinding(std::vector<detail::Contract> contracts);
   const detail::Binding* FindOwn(std::type_index type, std::string_view id) const;
+  std::shared_ptr<void> MadeObject(std::type_index type, std::string_view id) const;
   detail::Resolved ResolveOne(std::type_index type, const std::string& name, std::string_view id,
                               const detail::InjectContext& ctx, bool optional);
   std::vector<detail::Resolved> ResolveList(std::type_index type, std::string_view id, const detail::InjectContext& ctx);

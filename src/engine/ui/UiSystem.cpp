@@ -17,7 +17,7 @@ namespace {
 // Adds every graphic's commands, with the masks' clips.
 class DrawVisitor final : public UiTreeWalker::Visitor {
  public:
-  explicit DrawVisitor(UiDrawList& list) : list_(list) {}
+  explicit DrawVisitor(UiDrawList& list) : Visitor(Purpose::Draw), list_(list) {}
   void OnGraphic(Graphic& g, const Rect& screen, float pixelsPerUnit, const Rect* clip) override {
     if (clip) {
       Rect visible = Rect::Intersect(*clip, screen);
@@ -37,7 +37,7 @@ class DrawVisitor final : public UiTreeWalker::Visitor {
 // bottom first.
 class HitVisitor final : public UiTreeWalker::Visitor {
  public:
-  HitVisitor(Vector2 point, std::vector<GameObject*>* all) : point_(point), all_(all) {}
+  HitVisitor(Vector2 point, std::vector<GameObject*>* all) : Visitor(Purpose::HitTest), point_(point), all_(all) {}
   void OnGraphic(Graphic& g, const Rect& screen, float, const Rect* clip) override {
     if (!g.raycastTarget() || !screen.Contains(point_) || (clip && !clip->Contains(point_))) return;
     if (all_ && (all_->empty() || all_->back() != &g.gameObject())) all_->push_back(&g.gameObject());
@@ -53,6 +53,7 @@ class HitVisitor final : public UiTreeWalker::Visitor {
 // Only the walk's own layout is wanted.
 class LayoutVisitor final : public UiTreeWalker::Visitor {
  public:
+  LayoutVisitor() : Visitor(Purpose::Layout) {}
   void OnGraphic(Graphic&, const Rect&, float, const Rect*) override {}
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UiTreeWalker.h"
 
 #include <cmath>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,29 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::Ui {
+namespace {
+
+using Purpose = UiTreeWalker::Visitor::Purpose;
+
+// The object's RectTransform. The class is final, so comparing dynamic types finds it without a
+// cast per component; the first component is always the Transform.
+RectTransform* RectOf(const GameObject& object) {
+  const auto& components = object.components();
+  for (std::size_t i = 1; i < components.size(); ++i)
+    if (typeid(*components[i]) == typeid(RectTransform)) return static_cast<RectTransform*>(components[i].get());
+  return nullptr;
+}
+
+// Whether the visitor is shown any of these graphics.
+bool WantsAny(Purpose purpose, const std::vector<Graphic*>& graphics) {
+  if (purpose == Purpose::Draw) return !graphics.empty();
+  if (purpose == Purpose::Layout) return false;
+  for (const Graphic* g : graphics)
+    if (g->raycastTarget()) return true;
+  return false;
+}
+
+}  // namespace
 
 void UiTreeWalker::Walk(const std::vector<Canvas*>& canvases, Visitor& visitor) {
   for (Canvas* canvas : canvases) {
@@ -22,9 +47,7 @@ void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip, 
                               Vector2 parentSize) {
   GameObject& object = t.gameObject();
   if (!object.activeInHierarchy()) return;
-  RectTransform* rect = nullptr;
-  for (const auto& c : object.components())
-    if ((rect = dynamic_cast<RectTransform*>(c.get()))) break;
+  RectTransform* rect = RectOf(object);
   if (!rect) return;
   // Each child is given its parent's size: no element looks up the tree for it.
   rect->SyncAt(rect->ReferencePointIn(parent, parentSize));
@@ -33,12 +56,16 @@ void UiTreeWalker::WalkObject(Transform& t, Visitor& visitor, const Rect* clip, 
     rect->group_->Arrange();  // may resize this rectangle (fitContent) and moves the children
     size = rect->SizeIn(parentSize);
   }
+  const Purpose purpose = visitor.purpose();
+  Mask* mask = purpose == Purpose::Layout ? nullptr : rect->mask_;  // a layout walk has no clips
+  const bool showsGraphics = (!mask || mask->showMaskGraphic()) && WantsAny(purpose, rect->graphics_);
   const bool hasArea = size.x > 0.0f && size.y > 0.0f;
-  const Rect screen = rect->ScreenRectUnsynced(size);
-  Mask* mask = rect->mask_;
-  if (hasArea && !rect->graphics_.empty() && (!mask || mask->showMaskGraphic())) {
-    const float pixelsPerUnit = std::abs(t.lossyScale().y);
-    for (Graphic* g : rect->graphics_) visitor.OnGraphic(*g, screen, pixelsPerUnit, clip);
+  Rect screen;
+  if (mask || (showsGraphics && hasArea)) screen = rect->ScreenRectUnsynced(size);
+  if (showsGraphics && hasArea) {
+    const float pixelsPerUnit = purpose == Purpose::Draw ? std::abs(t.lossyScale().y) : 0.0f;
+    for (Graphic* g : rect->graphics_)
+      if (purpose == Purpose::Draw || g->raycastTarget()) visitor.OnGraphic(*g, screen, pixelsPerUnit, clip);
   }
   Rect inner;
   if (mask) {

@@ -5,6 +5,6 @@
 
 namespace QuorlinCommon::Quest {
 
-void AchievementsService::ShowWindow() { _window.ShowWithData(_config.TasksData); }
+void AchievementsService::ShowWindow() { _window.Get().ShowWithData(_config.TasksData); }
 
 }  // namespace QuorlinCommon::Quest

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/di/Deps.h"
+#include "engine/di/Lazy.h"
 #include "shared/quest/IAchievementsService.h"
 
 namespace QuorlinCommon::Quest {
@@ -10,8 +11,9 @@ struct AchievementsConfig;
 /// Opens the achievements window; needs no start-up of its own.
 class AchievementsService final : public IAchievementsService {
  public:
-  using Inject = Engine::Di::Deps<AchievementsConfig&, AchievementsWindow&>;
-  AchievementsService(AchievementsConfig& config, AchievementsWindow& window) : _config(config), _window(window) {}
+  using Inject = Engine::Di::Deps<AchievementsConfig&, Engine::Di::Lazy<AchievementsWindow>>;
+  AchievementsService(AchievementsConfig& config, Engine::Di::Lazy<AchievementsWindow> window)
+      : _config(config), _window(std::move(window)) {}
 
   void Initialize() override {}
   void Dispose() override {}
@@ -19,7 +21,7 @@ class AchievementsService final : public IAchievementsService {
 
  private:
   AchievementsConfig& _config;
-  AchievementsWindow& _window;
+  Engine::Di::Lazy<AchievementsWindow> _window;  // built when first shown
 };
 
 }  // namespace QuorlinCommon::Quest

@@ -20,25 +20,31 @@ std::int32_t NowSeconds() { return Common::Extensions::DateTimeExtensions::ToUni
 }  // namespace
 
 DailyQuestService::DailyQuestService(std::shared_ptr<DailyTaskDataProvider> taskDataProvider, DailyQuestsConfig& config,
-                                     Common::FrameEventsBroadcaster& frameEventsBroadcaster, DailyQuestWindow& window,
+                                     Common::FrameEventsBroadcaster& frameEventsBroadcaster,
+                                     Engine::Di::Lazy<DailyQuestWindow> window,
                                      std::shared_ptr<SaveSystem::DataContainer> dataContainer)
     : _taskDataProvider(std::move(taskDataProvider)),
       _config(config),
       _frameEventsBroadcaster(frameEventsBroadcaster),
-      _window(window),
+      _window(std::move(window)),
       _dataContainer(std::move(dataContainer)) {}
 
 void DailyQuestService::Initialize() {
   if (_initialized) return;
   _frameEventsBroadcaster.OnTick.Join(this, &DailyQuestService::CheckRefreshTime);
-  _window.RefreshQuests.Join(this, &DailyQuestService::RefreshQuests);
   _initialized = true;
+  if (DailyQuestWindow* window = _window.IfMade()) {
+    window->RefreshQuests.Join(this, &DailyQuestService::RefreshQuests);
+    _refreshJoined = true;
+  }
 }
 
 void DailyQuestService::Dispose() {
   if (!_initialized) return;
   _frameEventsBroadcaster.OnTick.Leave(this, &DailyQuestService::CheckRefreshTime);
-  _window.RefreshQuests.Leave(this, &DailyQuestService::RefreshQuests);
+  if (_refreshJoined)
+    if (DailyQuestWindow* window = _window.IfMade()) window->RefreshQuests.Leave(this, &DailyQuestService::RefreshQuests);
+  _refreshJoined = false;
   _initialized = false;
 }
 
@@ -53,10 +59,20 @@ void DailyQuestService::RefreshQuests() {
   data.ArchiveQuests = data.ActiveQuests;  // a failed draw below leaves the old set active
   data.RefreshTime = now + _config.RefreshInterval;
   data.ActiveQuests = _taskDataProvider->GetTasks(data.ArchiveQuests);
-  if (_window.IsOpened()) _window.UpdateWindowData(BuildWindowData());
+  // A window not built yet was never opened.
+  if (DailyQuestWindow* window = _window.IfMade(); window && window->IsOpened()) window->UpdateWindowData(BuildWindowData());
 }
 
-void DailyQuestService::ShowWindow() { _window.ShowWithData(BuildWindowData()); }
+void DailyQuestService::ShowWindow() { Window().ShowWithData(BuildWindowData()); }
+
+DailyQuestWindow& DailyQuestService::Window() {
+  DailyQuestWindow& window = _window.Get();
+  if (_initialized && !_refreshJoined) {
+    window.RefreshQuests.Join(this, &DailyQuestService::RefreshQuests);
+    _refreshJoined = true;
+  }
+  return window;
+}
 
 DailyQuestWindowData DailyQuestService::BuildWindowData() const {
   const DailyQuestData& data = _dataContainer->GetData<DailyQuestData>();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
+#include "engine/di/Lazy.h"
 #include "shared/quest/DailyQuestWindowData.h"
 #include "shared/quest/IDailyQuestService.h"
 #include "shared/save/DataContainer.h"
@@ -23,9 +24,9 @@ struct DailyQuestsConfig;
 class DailyQuestService final : public IDailyQuestService {
  public:
   using Inject = Engine::Di::Deps<std::shared_ptr<DailyTaskDataProvider>, DailyQuestsConfig&, Common::FrameEventsBroadcaster&,
-                                  DailyQuestWindow&, std::shared_ptr<SaveSystem::DataContainer>>;
+                                  Engine::Di::Lazy<DailyQuestWindow>, std::shared_ptr<SaveSystem::DataContainer>>;
   DailyQuestService(std::shared_ptr<DailyTaskDataProvider> taskDataProvider, DailyQuestsConfig& config,
-                    Common::FrameEventsBroadcaster& frameEventsBroadcaster, DailyQuestWindow& window,
+                    Common::FrameEventsBroadcaster& frameEventsBroadcaster, Engine::Di::Lazy<DailyQuestWindow> window,
                     std::shared_ptr<SaveSystem::DataContainer> dataContainer);
 
   /// Starts following time and answering the window's refresh requests.
@@ -41,11 +42,14 @@ class DailyQuestService final : public IDailyQuestService {
 
  private:
   void CheckRefreshTime();
+  /// The window, built on the first call; its refresh requests are answered from then on.
+  DailyQuestWindow& Window();
 
   std::shared_ptr<DailyTaskDataProvider> _taskDataProvider;
   DailyQuestsConfig& _config;
   Common::FrameEventsBroadcaster& _frameEventsBroadcaster;
-  DailyQuestWindow& _window;
+  Engine::Di::Lazy<DailyQuestWindow> _window;  // built when first shown
+  bool _refreshJoined = false;
   std::shared_ptr<SaveSystem::DataContainer> _dataContainer;
   bool _initialized = false;
 };

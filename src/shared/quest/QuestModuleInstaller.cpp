@@ -4,6 +4,7 @@
 
 #include "engine/data/Instantiate.h"
 #include "engine/data/ResourceStore.h"
+#include "engine/data/TemplateSlot.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "shared/common/FrameEventsBroadcaster.h"
@@ -59,6 +60,21 @@ auto RowFrom(std::shared_ptr<PoolGroup> group, const char* resource) {
   };
 }
 
+// A view from its slot, built on first use; without a slot, the one in the scene, found at start.
+template <typename View>
+void BindView(Engine::Di::Container& c, Engine::TemplateSlot* slot) {
+  if (!slot) {
+    c.Bind<View>().FromComponentInHierarchy().AsSingle().NonLazy();
+    return;
+  }
+  c.Bind<View>()
+      .FromMethod([slot = Engine::Handle<Engine::TemplateSlot>(slot)](Engine::Di::Container& owner) -> View& {
+        if (!slot) throw Engine::Error("The slot of the " + Engine::Di::TypeName<View>() + " is gone");
+        return slot->template BuildFor<View>(&owner);
+      })
+      .AsSingle();
+}
+
 }  // namespace
 
 void QuestModuleInstaller::InstallBindings(Engine::Di::Container& c) {
@@ -68,8 +84,8 @@ void QuestModuleInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<AchievementDataProvider>().AsSingle();
   c.Bind<IAchievementsService>().To<AchievementsService>().AsSingle();
   c.Bind<AchievementProgressCounter>().AsTransient();
-  c.BindMemoryPool<AchievementItemMemoryPool>().WithInitialSize(ACHIEVEMENT_POOL_SIZE).FromComponentInNewObject(RowFrom(group, ACHIEVEMENT_ITEM));
-  c.Bind<AchievementsWindow>().FromComponentInHierarchy().AsSingle();
+  c.BindMemoryPool<AchievementItemMemoryPool>().WithInitialSize(achievementPoolSize).FromComponentInNewObject(RowFrom(group, ACHIEVEMENT_ITEM));
+  BindView<AchievementsWindow>(c, achievementsWindow);
   c.Bind<IClaimCommand>().To<ClaimAchievementRewardCommand>().AsSingle().WhenInjectedInto<AchievementItem>();
 
   // Daily quests.
@@ -77,10 +93,10 @@ void QuestModuleInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<IDailyQuestService>().To<DailyQuestService>().AsSingle();
   c.Bind<DailyQuestProgressCounter>().AsTransient();
   c.Bind<DailyTaskDataProvider>().AsTransient();
-  c.BindMemoryPool<DailyQuestItemMemoryPool>().WithInitialSize(DAILY_POOL_SIZE).FromComponentInNewObject(RowFrom(group, DAILY_ITEM));
+  c.BindMemoryPool<DailyQuestItemMemoryPool>().WithInitialSize(dailyPoolSize).FromComponentInNewObject(RowFrom(group, DAILY_ITEM));
   c.Bind<IClaimCommand>().To<ClaimDailyQuestRewardCommand>().AsSingle().WhenInjectedInto<DailyQuestItem>();
   c.Bind<IClaimExtraRewardCommand>().To<ClaimExtraRewardCommand>().AsSingle().WhenInjectedInto<DailyQuestWindow>();
-  c.Bind<DailyQuestWindow>().FromComponentInHierarchy().AsSingle();
+  BindView<DailyQuestWindow>(c, dailyQuestWindow);
 
   // Currency payers.
   c.Bind<CurrencyContentMapper>().AsSingle();
@@ -92,7 +108,7 @@ void QuestModuleInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<IEventsLogger>().To<EventsLogger>().AsSingle();
   c.BindInterfacesAndSelfTo<Common::FrameEventsBroadcaster>().AsSingle();
   c.Bind<ShowNotificationCommand>().AsSingle();
-  c.Bind<QuestNotificationView>().FromComponentInHierarchy().AsSingle();
+  BindView<QuestNotificationView>(c, notificationView);
   c.Bind<ExampleQuestContoller>().FromComponentInHierarchy().AsSingle();
 
   c.Resolve<SaveSystem::DataContainer>()

@@ -25,7 +25,7 @@ void ShowNotificationCommand::PlayQueue() {
   _isPlayable = true;
   NotificationData next = _notificationQueue.front();
   _notificationQueue.pop_front();
-  _questNotificationView.Show(next.Type, *next.Data, next.Stage)
+  _questNotificationView.Get().Show(next.Type, *next.Data, next.Stage)
       .Then([alive = std::weak_ptr<bool>(_alive), this, id = next.Data->Id](const Engine::Async<void>& shown) {
         if (alive.expired()) return;  // the module ended while the banner played
         // A failed show must not hold up the notifications behind it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/di/Deps.h"
+#include "engine/di/Lazy.h"
 #include "shared/quest/NotificationData.h"
 
 namespace QuorlinCommon::Quest {
@@ -16,8 +17,9 @@ class QuestNotificationView;
 /// A notification whose show fails is logged and the queue goes on with the next. Frame thread.
 class ShowNotificationCommand {
  public:
-  using Inject = Engine::Di::Deps<QuestNotificationView&>;
-  explicit ShowNotificationCommand(QuestNotificationView& questNotificationView) : _questNotificationView(questNotificationView) {}
+  using Inject = Engine::Di::Deps<Engine::Di::Lazy<QuestNotificationView>>;
+  explicit ShowNotificationCommand(Engine::Di::Lazy<QuestNotificationView> questNotificationView)
+      : _questNotificationView(std::move(questNotificationView)) {}
 
   /// Queues a notification for `cfg` (at `stage`) unless the task already had one of this kind.
   void ShowNotification(NotificationType type, const TaskData& cfg, std::int32_t stage);
@@ -33,7 +35,7 @@ class ShowNotificationCommand {
   std::deque<NotificationData> _notificationQueue;
   std::vector<std::int32_t> _showAchievementNotifications;
   std::vector<std::int32_t> _showDailyNotifications;
-  QuestNotificationView& _questNotificationView;
+  Engine::Di::Lazy<QuestNotificationView> _questNotificationView;  // built for the first notification
   bool _isPlayable = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // continuations check it
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/data/TemplateSlot.h"
 #include "engine/di/Container.h"
 #include "shared/rateus/AndroidRateUs.h"
 #include "shared/rateus/RateUsData.h"
@@ -17,7 +18,16 @@ namespace QuorlinCommon::RateUs {
 void RateUsInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<RateUsModel>().AsSingle();
   c.Bind<RateUsService>().AsSingle();
-  c.Bind<RateUsPopupView>().FromComponentInHierarchy().AsSingle();
+  if (popupView) {
+    c.Bind<RateUsPopupView>()
+        .FromMethod([slot = Engine::Handle<Engine::TemplateSlot>(popupView)](Engine::Di::Container& owner) -> RateUsPopupView& {
+          if (!slot) throw Engine::Error("The slot of the rate-us popup is gone");
+          return slot->BuildFor<RateUsPopupView>(&owner);
+        })
+        .AsSingle();
+  } else {
+    c.Bind<RateUsPopupView>().FromComponentInHierarchy().AsSingle().NonLazy();
+  }
   c.Bind<RateUsPopupModel>().AsSingle();
   c.BindInterfacesAndSelfTo<RateUsPopupController>().AsSingle();
   c.Bind<IRateUs>().To<AndroidRateUs>().AsSingle();

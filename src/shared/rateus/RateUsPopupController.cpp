@@ -1,18 +1,26 @@
 #include "shared/rateus/RateUsPopupController.h"
 
+#include <utility>
+
 #include "engine/platform/UrlOpener.h"
 
 namespace QuorlinCommon::RateUs {
 
-RateUsPopupController::RateUsPopupController(RateUsPopupModel& model, RateUsPopupView& view) : model(model), view(view) {
+RateUsPopupController::RateUsPopupController(RateUsPopupModel& model, Engine::Di::Lazy<RateUsPopupView> view)
+    : model(model), lazyView(std::move(view)) {
   OnRateApp.Join([] {});
 }
 
 void RateUsPopupController::Initialize() {
-  if (RateUsPopupView* v = view.Get()) {
-    v->OnLaterButtonClick.Join(this, &RateUsPopupController::OnLaterButtonClick);
-    v->OnRateButtonClick.Join(this, &RateUsPopupController::OnRateButtonClick);
-  }
+  if (RateUsPopupView* v = lazyView.IfMade()) JoinView(*v);
+}
+
+void RateUsPopupController::JoinView(RateUsPopupView& shown) {
+  if (joined) return;
+  joined = true;
+  view = &shown;
+  shown.OnLaterButtonClick.Join(this, &RateUsPopupController::OnLaterButtonClick);
+  shown.OnRateButtonClick.Join(this, &RateUsPopupController::OnRateButtonClick);
 }
 
 void RateUsPopupController::Dispose() {
@@ -23,6 +31,7 @@ void RateUsPopupController::Dispose() {
 }
 
 void RateUsPopupController::ShowWindow() {
+  if (!joined) JoinView(lazyView.Get());  // once joined, a view gone with its scene stays gone
   if (RateUsPopupView* v = view.Get()) v->Show();
 }
 

@@ -39,6 +39,13 @@
 #include "services/remote_config/IFirebaseReadiness.h"
 #include "services/remote_config/RemoteConfigService.h"
 #include "services/remote_config/RemoteConfigSettings.h"
+#include "shared/quest/AchievementItemMemoryPool.h"
+#include "shared/quest/AchievementsWindow.h"
+#include "shared/quest/DailyQuestItemMemoryPool.h"
+#include "shared/quest/DailyQuestWindow.h"
+#include "shared/quest/IAchievementsService.h"
+#include "shared/quest/IDailyQuestService.h"
+#include "shared/quest/QuestNotificationView.h"
 #include "ui/screens/GameScreenWindowController.h"
 #include "ui/screens/LoseWindowController.h"
 #include "ui/screens/MainScreenWindowController.h"
@@ -145,6 +152,42 @@ TEST_F(GameFlowTest, EveryScreenResolvesAndTheCoinWidgetProviderIsSharedByBothSc
   EXPECT_EQ(Windows().OpenedWindows().size(), 5u);
   EXPECT_EQ(&run->sceneContainer("Game")->Resolve<UI::Widgets::CoinWidgetProvider>(),
             &Ui().Resolve<UI::Widgets::CoinWidgetProvider>());
+}
+
+// The quest windows and the banner are built where their slots stand when first used, and the
+// row pools make rows only as a window asks for them: a run that never opens them pays nothing.
+TEST_F(GameFlowTest, QuestWindowsAreBuiltInTheirSlotsWhenFirstShownWithOnlyTheRowsTheyShow) {
+  using namespace QuorlinCommon::Quest;
+  Start();
+  Frames(200);
+  ASSERT_EQ(Names(), "Game+Ui");
+  Engine::Di::Container& ui = Ui();
+  EXPECT_EQ(ui.FindMade<DailyQuestWindow>(), nullptr);
+  EXPECT_EQ(ui.FindMade<AchievementsWindow>(), nullptr);
+  EXPECT_EQ(ui.FindMade<QuestNotificationView>(), nullptr);
+  EXPECT_EQ(ui.FindMade<DailyQuestItemMemoryPool>(), nullptr);
+  EXPECT_EQ(ui.FindMade<AchievementItemMemoryPool>(), nullptr);
+
+  const auto slotOf = [](Engine::Component& view) {
+    Engine::Transform* slot = view.transform().parent();
+    return slot ? slot->gameObject().name() : std::string("(none)");
+  };
+  ui.Resolve<IDailyQuestService>().ShowWindow();
+  DailyQuestWindow* daily = ui.FindMade<DailyQuestWindow>();
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(slotOf(*daily), "DailyQuestWindowSlot");
+  EXPECT_TRUE(daily->IsOpened());
+  EXPECT_FALSE(daily->ListItems().empty()) << "the first set was drawn on the first frame";
+  EXPECT_EQ(ui.Resolve<DailyQuestItemMemoryPool>().NumTotal(), daily->ListItems().size());
+  EXPECT_EQ(ui.FindMade<AchievementsWindow>(), nullptr) << "the other window waits for its own first show";
+
+  ui.Resolve<IAchievementsService>().ShowWindow();
+  AchievementsWindow* achievements = ui.FindMade<AchievementsWindow>();
+  ASSERT_NE(achievements, nullptr);
+  EXPECT_EQ(slotOf(*achievements), "AchievementsWindowSlot");
+  EXPECT_FALSE(achievements->ListItems().empty());
+  EXPECT_EQ(ui.Resolve<AchievementItemMemoryPool>().NumTotal(), achievements->ListItems().size());
+  EXPECT_EQ(ui.FindMade<QuestNotificationView>(), nullptr) << "no task was completed";
 }
 
 TEST_F(GameFlowTest, APressOnThePlayFieldStartsTheLevelAndTheEndWindowsMoveTheSessionOn) {

@@ -246,4 +246,26 @@ TEST_F(RateUsFlowTest, TheGameOffersThePromptAtAWonLevelsContinueOnceTheSavedLev
   EXPECT_FALSE(Shown("Ui"));
 }
 
+// The game's popup costs nothing until it is first offered: then it is built in its place in
+// the UI scene, the last child of the canvas, so it lies over every window.
+TEST_F(RateUsFlowTest, TheGamesPopupIsBuiltInItsPlaceWhenFirstOffered) {
+  Start(std::nullopt);
+  Engine::Di::Container& ui = Scene("Ui");
+  const int minimum = ui.Resolve<RateUsConfig>().Value;
+  auto& progress = run->project().Resolve<Game::Saves::Coins::LevelProgressDataDecorator>();
+  while (progress.LevelNumber() < minimum) {
+    EXPECT_EQ(ui.FindMade<RateUsPopupView>(), nullptr) << "built before it was offered, at level " << progress.LevelNumber();
+    WinAndContinue();
+  }
+  RateUsPopupView* popup = ui.FindMade<RateUsPopupView>();
+  ASSERT_NE(popup, nullptr) << "offered at level " << minimum;
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  Engine::Transform* slot = popup->transform().parent();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->gameObject().name(), "RateUsPopupSlot");
+  ASSERT_NE(slot->parent(), nullptr);
+  EXPECT_EQ(slot->parent()->gameObject().name(), "Canvas");
+  EXPECT_EQ(slot->parent()->children().back(), slot) << "over everything else on the canvas";
+}
+
 }  // namespace
