@@ -1,0 +1,27 @@
+#include "ui/screens/GameShopInstaller.h"
+
+#include "engine/di/Container.h"
+#include "shared/shop/IRewardManager.h"
+#include "shared/shop/IUnlockService.h"
+#include "ui/screens/CoinsUnlockService.h"
+#include "ui/screens/KeysUnlockService.h"
+#include "ui/screens/RewardUnlockService.h"
+#include "ui/screens/RewardedAdRewardManager.h"
+#include "ui/screens/ShopHost.h"
+#include "ui/screens/ShopLookApplier.h"
+
+namespace UI::Windows {
+
+void GameShopInstaller::InstallBindings(Engine::Di::Container& c) {
+  c.Bind<QuorlinCommon::Shop::IRewardManager>().To<RewardedAdRewardManager>().AsSingle();
+  c.Bind<QuorlinCommon::Shop::IUnlockService>().To<RewardUnlockService>().AsSingle();
+  c.Bind<QuorlinCommon::Shop::IUnlockService>().To<KeysUnlockService>().AsSingle();
+  c.Bind<QuorlinCommon::Shop::IUnlockService>().To<CoinsUnlockService>().AsSingle();
+  if (screen) c.BindInterfacesAndSelfTo<ShopHost>().AsSingle().WithArguments(screen.shared(), screenParent);
+  if (looks) {
+    c.Bind<ShopLooks>().FromInstance(looks.shared());
+    c.BindInterfacesAndSelfTo<ShopLookApplier>().AsSingle();
+  }
+}
+
+}  // namespace UI::Windows
