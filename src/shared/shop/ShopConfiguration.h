@@ -15,6 +15,13 @@ struct ShopConfiguration {
   std::int32_t maxItemsPerPage = 6;
   std::vector<Engine::AssetRef<ShopInventory>> Inventories;
 
+  /// Every inventory as an IShopInventory, in order (what the shop models are given).
+  std::vector<IShopInventory*> ShopInventories() const {
+    std::vector<IShopInventory*> list;
+    for (const auto& inventory : Inventories) list.push_back(inventory.get());
+    return list;
+  }
+
   static void Describe(Engine::Fields<ShopConfiguration>& f) {
     f.Field("maxItemsPerPage", &ShopConfiguration::maxItemsPerPage).Field("Inventories", &ShopConfiguration::Inventories);
   }

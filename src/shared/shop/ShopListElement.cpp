@@ -10,6 +10,8 @@ void ShopListElement::Spawned(std::shared_ptr<IShopItem> shown, Engine::Transfor
   item = std::move(shown);
   memoryPool = pool;
   transform().SetParent(parent, false);
+  // Named after its item, so that a route or a test can find the cell of an item.
+  if (item) gameObject().SetName(item->InventoryId());
   if (auto* icon = itemIcon.Get()) icon->SetSprite(item ? item->Icon() : Engine::Ui::Sprite{});
   if (auto* lock = lockState.Get()) lock->SetActive(item && item->IsLocked());
   if (auto* price = priceHolder.Get()) price->SetActive(ShouldShowPrice());

@@ -7,6 +7,9 @@
 
 namespace QuorlinCommon::Shop {
 
+ShopModel::ShopModel(UserProfile::BaseUserProfileModel& userProfileModel, ShopConfiguration& configuration)
+    : ShopModel(userProfileModel, configuration.ShopInventories()) {}
+
 ShopModel::ShopModel(UserProfile::BaseUserProfileModel& userProfileModel, std::vector<IShopInventory*> shopInventories)
     : userProfileModel(userProfileModel), shopInventories(std::move(shopInventories)) {}
 

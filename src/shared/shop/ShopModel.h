@@ -11,6 +11,7 @@
 #include "shared/profile/BaseUserProfileModel.h"
 #include "shared/shop/IShopInventory.h"
 #include "shared/shop/IShopItem.h"
+#include "shared/shop/ShopConfiguration.h"
 
 namespace QuorlinCommon::Shop {
 
@@ -44,7 +45,9 @@ class ShopModel {
   /// appear in the designer list.
   using CategorizedGoods = std::vector<std::pair<std::int32_t, Goods>>;
 
-  using Inject = Engine::Di::Deps<UserProfile::BaseUserProfileModel&, std::vector<IShopInventory*>>;
+  using Inject = Engine::Di::Deps<UserProfile::BaseUserProfileModel&, ShopConfiguration&>;
+  /// The configured inventories, in configuration order.
+  ShopModel(UserProfile::BaseUserProfileModel& userProfileModel, ShopConfiguration& configuration);
   ShopModel(UserProfile::BaseUserProfileModel& userProfileModel, std::vector<IShopInventory*> shopInventories);
   ~ShopModel();
 

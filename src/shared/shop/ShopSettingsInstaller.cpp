@@ -8,7 +8,6 @@ namespace QuorlinCommon::Shop {
 void ShopSettingsInstaller::InstallBindings(Engine::Di::Container& c) {
   if (!ShopConfiguration) throw Engine::Error("ShopSettingsInstaller: the shop configuration must be set");
   c.Bind<QuorlinCommon::Shop::ShopConfiguration>().FromInstance(ShopConfiguration.shared());
-  for (const auto& inventory : ShopConfiguration->Inventories) c.Bind<IShopInventory>().FromInstance(inventory.shared());
 }
 
 }  // namespace QuorlinCommon::Shop

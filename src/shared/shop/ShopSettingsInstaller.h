@@ -6,8 +6,9 @@
 
 namespace QuorlinCommon::Shop {
 
-/// Binds the shop configuration of its field, and each of its inventories as an IShopInventory
-/// (the list the shop models are given).
+/// Binds the shop configuration of its field. Its inventories reach the shop models through it
+/// (ShopConfiguration::ShopInventories): the container takes one concrete type once per
+/// context, so they cannot each be bound as an IShopInventory.
 struct ShopSettingsInstaller final : Engine::Di::Installer {
   Engine::AssetRef<QuorlinCommon::Shop::ShopConfiguration> ShopConfiguration;
 

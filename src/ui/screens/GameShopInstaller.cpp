@@ -1,6 +1,9 @@
 #include "ui/screens/GameShopInstaller.h"
 
 #include "engine/di/Container.h"
+#include "game/session/GameController.h"  // the injected types of what is bound
+#include "services/ads/AdsAvailableService.h"
+#include "services/ads/AdsService.h"
 #include "shared/shop/IRewardManager.h"
 #include "shared/shop/IUnlockService.h"
 #include "ui/screens/CoinsUnlockService.h"

@@ -9,9 +9,9 @@
 namespace UI::Windows {
 
 ShopHost::ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
-                   std::vector<QuorlinCommon::Shop::IShopInventory*> inventories, std::shared_ptr<const Engine::TemplateDef> screen,
+                   QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
                    Engine::Ui::RectTransform* parent)
-    : container_(container), profile_(profile), inventories_(std::move(inventories)), screen_(std::move(screen)), parent_(parent) {}
+    : container_(container), profile_(profile), inventories_(configuration.ShopInventories()), screen_(std::move(screen)), parent_(parent) {}
 
 const char* ShopHost::EventName(Event event) {
   switch (event) {
@@ -42,7 +42,7 @@ void ShopHost::Open() {
   if (open_) return;
   if (!view_.Get()) {
     if (!screen_) throw Engine::Error("The shop host has no screen template");
-    Engine::GameObject& screen = Engine::Instantiate(*screen_, parent_.Get(), &container_);
+    Engine::GameObject& screen = Engine::Instantiate(*screen_, parent_.Get() ? &parent_->transform() : nullptr, &container_);
     view_ = screen.GetComponent<QuorlinCommon::Shop::ShopView>();
     if (!view_.Get()) throw Engine::Error("The shop screen template has no ShopView on its root");
   }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shared/profile/BaseUserProfileModel.h"
 #include "shared/shop/IShopInventory.h"
+#include "shared/shop/ShopConfiguration.h"
 #include "shared/shop/ShopView.h"
 
 namespace Engine::Di {
@@ -32,10 +33,10 @@ class ShopHost final : public Engine::Di::IInitializable, public Engine::Di::IDi
   static const char* EventName(Event event);
 
   using Inject = Engine::Di::Deps<Engine::Di::Container&, QuorlinCommon::UserProfile::BaseUserProfileModel&,
-                                  std::vector<QuorlinCommon::Shop::IShopInventory*>, std::shared_ptr<const Engine::TemplateDef>,
+                                  QuorlinCommon::Shop::ShopConfiguration&, std::shared_ptr<const Engine::TemplateDef>,
                                   Engine::Ui::RectTransform*>;
   ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
-           std::vector<QuorlinCommon::Shop::IShopInventory*> inventories, std::shared_ptr<const Engine::TemplateDef> screen,
+           QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
            Engine::Ui::RectTransform* parent);
 
   void Initialize() override;
@@ -46,6 +47,7 @@ class ShopHost final : public Engine::Di::IInitializable, public Engine::Di::IDi
   /// Hides the shop screen; nothing when it is not open.
   void Close();
   bool IsOpen() const { return open_; }
+  const QuorlinCommon::UserProfile::BaseUserProfileModel& profile() const { return profile_; }
   /// The screen, once built.
   QuorlinCommon::Shop::ShopView* View() const { return view_.Get(); }
 

@@ -8,6 +8,7 @@
 #include "game/session/GameController.h"  // the injected types of what is registered
 #include "ui/screens/GameShopInstaller.h"
 #include "ui/screens/ShopButton.h"
+#include "ui/screens/ShopExample.h"
 #include "ui/screens/ShopHost.h"
 #include "ui/screens/ShopScreenControls.h"
 
@@ -16,6 +17,7 @@ namespace UI::Windows {
 void RegisterShopScreenComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ShopButton>("ShopButton");
   registry.Register<ShopScreenControls>("ShopScreenControls");
+  registry.Register<ShopExample>("ShopExample");
 }
 
 void RegisterShopScreenInstallers(Engine::InstallerRegistry& registry) { registry.Register<GameShopInstaller>("GameShopInstaller"); }

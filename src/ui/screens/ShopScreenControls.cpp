@@ -67,6 +67,12 @@ void ShopScreenControls::SecondTab() {
 
 void ShopScreenControls::LateUpdate() { Draw(); }
 
+void ShopScreenControls::ShowPreview(bool shown) {
+  auto* v = view.Get();
+  auto* drawer = v ? v->PreviewDrawer() : nullptr;
+  if (drawer && drawer->gameObject().activeSelf() != shown) drawer->gameObject().SetActive(shown);
+}
+
 namespace {
 
 void SetText(Engine::Ui::Text* label, const std::string& text) {

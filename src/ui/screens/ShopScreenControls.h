@@ -17,7 +17,8 @@ class ShopHost;
 /// The shop screen's buttons and labels around the module's view: back (to the screen below,
 /// when a host opened the shop), the action on the selected item (buy, unlock, watch an
 /// advertisement; "EQUIPPED" once it is worn), a random rewarded unlock, the tabs of the two
-/// inventories, and the wallet's coins and keys.
+/// inventories, and the wallet's coins and keys. The preview (its camera draws over the game)
+/// is shown only while the screen is.
 class ShopScreenControls final : public Engine::Component {
  public:
   /// Injection: the host is absent in the module's example scene.
@@ -44,6 +45,8 @@ class ShopScreenControls final : public Engine::Component {
   Engine::Handle<Engine::Ui::Text> keysLabel;
 
  protected:
+  void OnEnable() override { ShowPreview(true); }
+  void OnDisable() override { ShowPreview(false); }
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -54,6 +57,7 @@ class ShopScreenControls final : public Engine::Component {
   void FirstTab();
   void SecondTab();
   void Draw();
+  void ShowPreview(bool shown);
 
   ShopHost* shopHost_ = nullptr;
   QuorlinCommon::UserProfile::BaseUserProfileModel* profile_ = nullptr;

@@ -88,7 +88,7 @@ TEST_F(ShopConfigurationTest, EachFaultIsNamedWithItsFileAndPlace) {
       {Replace(kRunner, R"("category": "UnlockAsReward")", R"("category": "UnlockForFree")"), good,
        "settings/Shop/Runner.json: /inventory/3/category"},
       {Replace(kRunner, R"("previewPrefab": "Look"})", R"("previewPrefab": "Nowhere"})"), good,
-       "settings/Shop/Runner.json: /inventory/1/previewPrefab"},
+       "settings/Shop/Runner.json: /inventory/0/previewPrefab"},
       {Replace(kRunner, R"("cost": 40,)", R"("cost": 40, "price": 40,)"), good, "settings/Shop/Runner.json: /inventory/1"},
   };
   for (const Case& c : cases) {

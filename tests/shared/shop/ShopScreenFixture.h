@@ -86,8 +86,13 @@ class ShopScreenFixture : public UiTest::UiFixture {
     runner_.categoryId = "runner";
     stick_.categoryId = "stick";
     configuration_.maxItemsPerPage = 6;
+    configuration_.Inventories = {{"Runner", std::shared_ptr<ShopInventory>(&runner_, [](ShopInventory*) {})},
+                                  {"Stick", std::shared_ptr<ShopInventory>(&stick_, [](ShopInventory*) {})}};
   }
   ~ShopScreenFixture() override {
+    // The screen goes first, while the profile its model follows is there (as at a scene's end).
+    const std::vector<Engine::Transform*> roots = runtime.scenes().ActiveOrDefault().roots();
+    for (Engine::Transform* root : roots) Engine::DestroyImmediate(&root->gameObject());
     scene_.reset();
     project_.reset();
   }
@@ -114,8 +119,6 @@ class ShopScreenFixture : public UiTest::UiFixture {
     scene_ = std::make_unique<Engine::Di::SceneContext>(runtime.scenes().ActiveOrDefault(), *project_);
     scene_->AddInstaller<FnInstaller>([this](Engine::Di::Container& c) {
       c.Bind<ShopConfiguration>().FromInstance(configuration_);
-      c.Bind<IShopInventory>().FromInstance(runner_);
-      c.Bind<IShopInventory>().FromInstance(stick_);
       c.Bind<IRewardManager>().FromInstance(rewards);
       c.Bind<IUnlockService>().To<RewardService>().AsSingle();
       c.Bind<IUnlockService>().To<KeysService>().AsSingle();
@@ -208,7 +211,7 @@ class ShopScreenFixture : public UiTest::UiFixture {
     Engine::Ui::Canvas& canvas = MakeCanvas();
     poolHolder_ = &Engine::GameObject::Create("Pool");
     Engine::GameObject& shop = Engine::GameObject::Create("Shop");
-    shop.SetActive(false);  // a screen starts hidden
+    shop.SetActive(false);  // woken below, once its fields are set
     shop.transform().SetParent(&canvas.transform(), false);
     auto& shopRect = shop.AddComponent<Engine::Ui::RectTransform>();
     shopRect.SetAnchors({0, 0}, {1, 1});
@@ -230,6 +233,7 @@ class ShopScreenFixture : public UiTest::UiFixture {
     view_->pageIndicator = indicator_;
     view_->defaultShopInventoryCategory = "runner";
     view_->shopViewListener = listener_;
+    shop.SetActive(true);  // as the game's host builds it: awake, then shown (or hidden)
   }
 
  protected:

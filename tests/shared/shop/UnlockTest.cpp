@@ -23,10 +23,11 @@ class UnlockTest : public ::testing::Test {
       if (good->InventoryId() == id) return good;
     return nullptr;
   }
-  // Unlocks `id` through the manager; the callback's answer, or nothing when it was not called.
+  // Unlocks `id` through the manager; the callback's answer so far, or nothing when it was not
+  // called (yet: a reward answers later, into `answer`).
   std::optional<bool> Unlock(const std::string& id, bool* taken = nullptr) {
-    std::optional<bool> answer;
-    const bool result = manager.Unlock(Item(id), [&](bool unlocked) {
+    answer.reset();
+    const bool result = manager.Unlock(Item(id), [this](bool unlocked) {
       EXPECT_FALSE(answer.has_value()) << "the callback is called once";
       answer = unlocked;
     });
@@ -43,6 +44,7 @@ class UnlockTest : public ::testing::Test {
   // The order the game binds them: rewards, keys, coins.
   UnlockManager manager{Profile(), {&rewardService, &keysService, &coinsService}};
   std::unique_ptr<ShopModel> model;
+  std::optional<bool> answer;
 };
 
 }  // namespace
@@ -70,7 +72,7 @@ TEST_F(UnlockTest, PurchasesPayExactlyTheirPriceOrNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A new player for each row: an empty inventory.
-    profile.container->GetData<QuorlinCommon::UserProfile::UserInventory>().InventoryItems().clear();
+    profile.container->GetData<QuorlinCommon::UserProfile::UserInventory>().InventoryItems().Clear();
     Profile().TryUpdateWallet(Currencies::COINS, c.coins);
     Profile().TryUpdateWallet(Currencies::KEYS, c.keys);
     model->LoadInventory();
@@ -112,10 +114,10 @@ TEST_F(UnlockTest, ARewardUnlocksOnlyWhenEarnedAndOnlyWhenTheManagerAnswers) {
   ASSERT_EQ(rewards.pending.size(), 1u);
   EXPECT_FALSE(Profile().HasItem("ghost"));
   rewards.Answer(false);
+  EXPECT_EQ(answer, false);
   EXPECT_FALSE(Profile().HasItem("ghost")) << "not earned: not unlocked";
 
-  std::optional<bool> answer;
-  manager.Unlock(Item("ghost"), [&](bool unlocked) { answer = unlocked; });
+  EXPECT_EQ(Unlock("ghost"), std::nullopt);
   rewards.Answer(true);
   EXPECT_EQ(answer, true);
   EXPECT_TRUE(Profile().HasItem("ghost"));
