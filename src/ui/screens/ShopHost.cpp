@@ -10,7 +10,7 @@ namespace UI::Windows {
 
 ShopHost::ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
                    QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
-                   Engine::Ui::RectTransform* parent)
+                   Engine::Handle<Engine::Ui::RectTransform> parent)
     : container_(container), profile_(profile), inventories_(configuration.ShopInventories()), screen_(std::move(screen)), parent_(parent) {}
 
 const char* ShopHost::EventName(Event event) {

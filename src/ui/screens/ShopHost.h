@@ -34,10 +34,10 @@ class ShopHost final : public Engine::Di::IInitializable, public Engine::Di::IDi
 
   using Inject = Engine::Di::Deps<Engine::Di::Container&, QuorlinCommon::UserProfile::BaseUserProfileModel&,
                                   QuorlinCommon::Shop::ShopConfiguration&, std::shared_ptr<const Engine::TemplateDef>,
-                                  Engine::Ui::RectTransform*>;
+                                  Engine::Handle<Engine::Ui::RectTransform>>;
   ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
            QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
-           Engine::Ui::RectTransform* parent);
+           Engine::Handle<Engine::Ui::RectTransform> parent);
 
   void Initialize() override;
   void Dispose() override;
