@@ -19,6 +19,13 @@ def bag():
     return sh.subtract(sh.union(body, handle), notch)
 
 
+def back_arrow():
+    """An arrow pointing left: back to the screen below."""
+    head = sh.polygon([(16, MID), (52, 24), (52, 88)])
+    shaft = sh.rounded_box(44, MID - 12, 96, MID + 12, 8)
+    return sh.union(head, shaft)
+
+
 def tv_play():
     """A screen with a play mark: a rewarded advertisement."""
     screen = sh.subtract(sh.rounded_box(12, 24, 100, 88, 12), sh.rounded_box(22, 34, 90, 78, 6))
@@ -92,6 +99,7 @@ STICK_LOOKS = [("stick_wood", "#C8863C", 8), ("stick_steel", "#9AA7BC", 6), ("st
 SPRITES = [
     SpriteArt("icon_shop", SIZE, SIZE, glyph(bag())),
     SpriteArt("icon_ad", SIZE, SIZE, glyph(tv_play())),
+    SpriteArt("icon_back", SIZE, SIZE, glyph(back_arrow())),
     SpriteArt("shop_cell", CELL, CELL, draw_cell),
     SpriteArt("shop_cell_frame", CELL, CELL, draw_frame),
     SpriteArt("shop_lock", 64, 64, draw_lock),

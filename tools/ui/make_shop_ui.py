@@ -85,7 +85,7 @@ def preview_drawer():
     return {"name": "ShopPreview", "position": [500, 0, 0],
             "components": [{"type": "ItemPreviewDrawer", "fields": {"Root": "Stage"}}],
             "children": [
-                {"name": "Camera", "position": [0, -0.2, -8.4],
+                {"name": "Camera", "position": [0, -0.6, -11],
                  "components": [{"type": "Camera", "fields": {
                      "fieldOfView": 40, "nearClipPlane": 1, "farClipPlane": 30, "clearFlags": "SolidColor",
                      "backgroundColor": "#8FB4FF", "depth": 10}}]},
@@ -135,7 +135,7 @@ def page():
 
 
 def dot():
-    return obj("PageDot", rect(size=(32, 32)), image("page_dot", color="#FFFFFF80"),
+    return obj("PageDot", rect(size=(32, 32)), image("page_dot", color="#AEB6CC"),
                {"type": "Toggle", "fields": {"graphic": "On"}},
                children=[obj("On", rect(size=(32, 32)), image("page_dot", color="#FFC928"))])
 
@@ -163,11 +163,11 @@ def screen():
                    # Presses anywhere on the shop stay in the shop.
                    obj("Blocker", rect(stretch=True, size=(0, 0)), image("white", color="#00000000", raycast=True)),
                    obj("Listener", rect(), {"type": "ShopViewListener"}),
-                   obj("TopBar", rect((0.5, 1), (0, -110), (1080, 220)), image("white", color="#2B245260"),
+                   obj("TopBar", rect((0.5, 1), (0, -120), (1080, 240)), image("white", color="#5B6FD6"),
                        children=[obj("Title", rect(pos=(0, -4), size=(500, 120)), text("SHOP", 88, "#FFFFFF"))]),
                    obj("Back", rect((0, 1), (110, -110), (168, 176)), image("button_round", raycast=True),
                        {"type": "Button", "fields": {"targetGraphic": "Back", "pressedColor": [0.8, 0.8, 0.8]}},
-                       children=[icon("Icon", "icon_play", 96, (-4, 6))], scale=[-1, 1, 1]),
+                       children=[icon("Icon", "icon_back", 100, (0, 6))]),
                    wallet_pill("Coins", "coins_icon", (-160, -70)),
                    wallet_pill("Keys", "keys_icon", (-160, -170)),
                    obj("Tabs", rect((0.5, 1), (0, -930), (700, 110)),

@@ -20,7 +20,8 @@ void GameShopInstaller::InstallBindings(Engine::Di::Container& c) {
   c.Bind<QuorlinCommon::Shop::IUnlockService>().To<RewardUnlockService>().AsSingle();
   c.Bind<QuorlinCommon::Shop::IUnlockService>().To<KeysUnlockService>().AsSingle();
   c.Bind<QuorlinCommon::Shop::IUnlockService>().To<CoinsUnlockService>().AsSingle();
-  if (screen) c.BindInterfacesAndSelfTo<ShopHost>().AsSingle().WithArguments(screen.shared(), Engine::Handle<Engine::Ui::RectTransform>(screenParent));
+  if (screen) c.BindInterfacesAndSelfTo<ShopHost>().AsSingle().WithArguments(screen.shared(), Engine::Handle<Engine::Ui::RectTransform>(screenParent),
+                                                                   Engine::Handle<Engine::GameObject>(coveredWhileOpen));
   if (looks) {
     c.Bind<ShopLooks>().FromInstance(looks.shared());
     c.BindInterfacesAndSelfTo<ShopLookApplier>().AsSingle();

@@ -16,6 +16,7 @@ namespace UI::Windows {
 struct GameShopInstaller final : Engine::Di::Installer {
   Engine::AssetRef<const Engine::TemplateDef> screen;
   Engine::Ui::RectTransform* screenParent = nullptr;
+  Engine::GameObject* coveredWhileOpen = nullptr;
   Engine::AssetRef<ShopLooks> looks;
 
   void InstallBindings(Engine::Di::Container& c) override;
@@ -23,6 +24,7 @@ struct GameShopInstaller final : Engine::Di::Installer {
   static void Describe(Engine::Fields<GameShopInstaller>& f) {
     f.Field("screen", &GameShopInstaller::screen)
         .Field("screenParent", &GameShopInstaller::screenParent)
+        .Field("coveredWhileOpen", &GameShopInstaller::coveredWhileOpen)
         .Field("looks", &GameShopInstaller::looks);
   }
 };

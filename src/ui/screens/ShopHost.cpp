@@ -10,8 +10,8 @@ namespace UI::Windows {
 
 ShopHost::ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
                    QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
-                   Engine::Handle<Engine::Ui::RectTransform> parent)
-    : container_(container), profile_(profile), inventories_(configuration.ShopInventories()), screen_(std::move(screen)), parent_(parent) {}
+                   Engine::Handle<Engine::Ui::RectTransform> parent, Engine::Handle<Engine::GameObject> covered)
+    : container_(container), profile_(profile), inventories_(configuration.ShopInventories()), screen_(std::move(screen)), parent_(parent), covered_(covered) {}
 
 const char* ShopHost::EventName(Event event) {
   switch (event) {
@@ -48,6 +48,7 @@ void ShopHost::Open() {
   }
   view_->Show();
   view_->transform().SetAsLastSibling();  // over the main screen
+  if (auto* covered = covered_.Get()) covered->SetActive(false);
   open_ = true;
   OnReported(Event::Open, view_->ShopInventoryCategory(), "");
 }
@@ -55,6 +56,7 @@ void ShopHost::Open() {
 void ShopHost::Close() {
   if (!open_ || !view_.Get()) return;
   view_->Hide();
+  if (auto* covered = covered_.Get()) covered->SetActive(true);
   open_ = false;
   OnReported(Event::Close, view_->ShopInventoryCategory(), "");
 }

@@ -22,7 +22,8 @@ class Container;
 
 namespace UI::Windows {
 
-/// The game's side of the shop: opens the shop screen over the main screen and closes it again.
+/// The game's side of the shop: opens the shop screen over the main screen and closes it again;
+/// the screens under it (`covered`) are hidden meanwhile, since its preview stage is see-through.
 /// The screen (its pages, cells and preview) is built from its template on the first open, not
 /// with the UI scene, and kept. Every open, close, unlock and equip is told to OnReported
 /// (kind, inventory id, item id) after it happened. Frame thread.
@@ -34,10 +35,10 @@ class ShopHost final : public Engine::Di::IInitializable, public Engine::Di::IDi
 
   using Inject = Engine::Di::Deps<Engine::Di::Container&, QuorlinCommon::UserProfile::BaseUserProfileModel&,
                                   QuorlinCommon::Shop::ShopConfiguration&, std::shared_ptr<const Engine::TemplateDef>,
-                                  Engine::Handle<Engine::Ui::RectTransform>>;
+                                  Engine::Handle<Engine::Ui::RectTransform>, Engine::Handle<Engine::GameObject>>;
   ShopHost(Engine::Di::Container& container, QuorlinCommon::UserProfile::BaseUserProfileModel& profile,
            QuorlinCommon::Shop::ShopConfiguration& configuration, std::shared_ptr<const Engine::TemplateDef> screen,
-           Engine::Handle<Engine::Ui::RectTransform> parent);
+           Engine::Handle<Engine::Ui::RectTransform> parent, Engine::Handle<Engine::GameObject> covered = {});
 
   void Initialize() override;
   void Dispose() override;
@@ -64,6 +65,8 @@ class ShopHost final : public Engine::Di::IInitializable, public Engine::Di::IDi
   std::shared_ptr<const Engine::TemplateDef> screen_;
   Engine::Handle<Engine::Ui::RectTransform> parent_;
   Engine::Handle<QuorlinCommon::Shop::ShopView> view_;
+  // Hidden while the shop is open: the screens under it would show around the 3D preview.
+  Engine::Handle<Engine::GameObject> covered_;
   std::set<std::pair<std::string, std::string>> owned_;  // (inventory, item) of the shop's items owned
   std::vector<std::string> equipped_;                    // per inventory, the item equipped
   bool open_ = false;
