@@ -15,7 +15,7 @@
 #include "TempFolder.h"
 #include "XServer.h"
 #include "app/headless/HeadlessGame.h"
-#include "engine/input/ReplayFile.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +42,8 @@ struct WindowPoint {
 };
 
 // Where a cell of the first page is on a screen of the window's size: the example scene played
-// headless, laid out by the game's own UI code.
+// headless (on its own screen: a replay would end the example at once), laid out by the game's
+// own UI code, and scaled to the window (the same shape, so the canvas scales alike).
 std::optional<WindowPoint> FirstPageCell() {
   const E2e::TempFolder saves("shop-layout");
   App::HeadlessOptions options;
@@ -50,16 +51,13 @@ std::optional<WindowPoint> FirstPageCell() {
   options.dataDir = saves.path();
   options.scene = "ShopExample";
   options.quitAfter = 1.0;
-  Engine::ReplayFile screen;
-  screen.screenWidth = kWidth;
-  screen.screenHeight = kHeight;
-  options.replay = screen;
   std::optional<WindowPoint> centre;
   options.afterFrame = [&](Game::Levels::LevelController*) {
     Engine::Scene* scene = Engine::Runtime::Current().scenes().GetSceneByName("ShopExample");
     Engine::GameObject* cell = scene ? scene->FindActiveObject("runner_green") : nullptr;
     if (auto* rect = cell ? cell->GetComponent<Engine::Ui::RectTransform>() : nullptr) {
-      const Engine::Vector2 at = rect->screenRect().center();
+      const float scale = static_cast<float>(kWidth) / static_cast<float>(Engine::Screen::width());
+      const Engine::Vector2 at = rect->screenRect().center() * scale;
       centre = WindowPoint{static_cast<int>(std::lround(at.x)), kHeight - static_cast<int>(std::lround(at.y))};
     }
   };
@@ -103,9 +101,9 @@ TEST(WindowShop, ADragOnACellWithTheRealMouseTurnsTheShopsPagerToTheNextPage) {
   // Pressed on the cell, moved left in steps by more than half the pager's width, released.
   std::vector<std::string> drag = {"mousemove", "--window", window, std::to_string(cell->x), std::to_string(cell->y),
                                    "sleep", "0.2", "mousedown", "1"};
-  for (int step = 1; step <= 10; ++step)
-    for (const std::string& word : {std::string("sleep"), std::string("0.05"), std::string("mousemove"), std::string("--window"),
-                                    window, std::to_string(cell->x - 30 * step), std::to_string(cell->y)})
+  for (int step = 1; step <= 20; ++step)
+    for (const std::string& word : {std::string("sleep"), std::string("0.1"), std::string("mousemove"), std::string("--window"),
+                                    window, std::to_string(cell->x - 15 * step), std::to_string(cell->y)})
       drag.push_back(word);
   for (const char* word : {"sleep", "0.1", "mouseup", "1"}) drag.push_back(word);
   ASSERT_EQ(xdotool.Run(drag, 20s), 0);
@@ -114,7 +112,8 @@ TEST(WindowShop, ADragOnACellWithTheRealMouseTurnsTheShopsPagerToTheNextPage) {
   while (ReadAll(log).find("Page changed 1, category 0") == std::string::npos && std::chrono::steady_clock::now() < settle)
     std::this_thread::sleep_for(200ms);
   EXPECT_NE(ReadAll(log).find("Page changed 1, category 0"), std::string::npos)
-      << "the pager did not turn to the second page of coins looks:\n" << ReadAll(log);
+      << "the pager did not turn to the second page of coins looks (the drag began at " << cell->x << ", " << cell->y
+      << "):\n" << ReadAll(log) << ReadAll(kOutput / "shop-xdotool.log");
   EXPECT_EQ(ReadAll(log).find("Element selected"), std::string::npos) << "a drag selects no cell";
 
   ASSERT_EQ(kill(game.pid(), SIGTERM), 0);
