@@ -16,6 +16,13 @@
 
 #include "app/headless/HeadlessGame.h"
 #include "engine/input/ReplayFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/session/LevelController.h"
 
 namespace {
 
@@ -40,6 +47,21 @@ TEST(ShopReplay, ALookBoughtWithWonCoinsIsWornInTheNextLevelAndKeptInTheSaves) {
   options.level = 0;
   options.levels = 2;
   options.replay = Engine::ReplayFile::Load((kAssets / "replays" / "shop-buy-equip.json").string());
+  // The body's colour of each runner built, as it was last seen.
+  std::vector<const void*> runners;
+  std::vector<Engine::Color> bodies;
+  options.afterFrame = [&](Game::Levels::LevelController* level) {
+    auto* player = level ? level->playerController() : nullptr;
+    auto* view = player ? player->View() : nullptr;
+    Engine::Transform* torso = view ? view->transform().Find("Model/Torso") : nullptr;
+    auto* renderer = torso ? torso->gameObject().GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->sharedMaterial()) return;
+    if (runners.empty() || runners.back() != view) {
+      runners.push_back(view);
+      bodies.emplace_back();
+    }
+    bodies.back() = renderer->sharedMaterial()->GetColor("_Color");
+  };
   const App::HeadlessResult result = App::RunHeadless(options);
   ASSERT_TRUE(result.finished);
   const nlohmann::json report = nlohmann::json::parse(result.reportJson);
@@ -66,6 +88,16 @@ TEST(ShopReplay, ALookBoughtWithWonCoinsIsWornInTheNextLevelAndKeptInTheSaves) {
       << report["events"].dump();
   EXPECT_EQ(bigChanges, (std::vector<double>{56, -30, 50, 80})) << "level 1's scale, the look, the daily claim, level 2's scale";
   EXPECT_EQ(wornAtSecondStart, "runner_red");
+  // Level 1's runner ran in the default blue; level 2's, built before the purchase, was dressed
+  // in red when the look was equipped and ran in it; level 3's, built by the last continue, is
+  // dressed in red as well.
+  ASSERT_EQ(bodies.size(), 3u);
+  EXPECT_LT(bodies[0].r, 0.5f);
+  EXPECT_GT(bodies[0].b, 0.9f);
+  for (std::size_t i = 1; i < bodies.size(); ++i) {
+    EXPECT_GT(bodies[i].r, 0.9f) << i;
+    EXPECT_LT(bodies[i].b, 0.5f) << i;
+  }
   EXPECT_EQ(wins, 2);
   EXPECT_EQ(report["result"], "victory");
   EXPECT_EQ(report["wallet"], 190.0);
