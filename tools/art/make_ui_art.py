@@ -20,13 +20,15 @@ import frames  # noqa: E402
 import icons  # noqa: E402
 import rating  # noqa: E402
 import quest_icons  # noqa: E402
+import shop_icons  # noqa: E402
 from atlas import Atlas  # noqa: E402
 
 ATLAS = "Main"
 
 
 def all_sprites():
-    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *rating.SPRITES, *quest_icons.SPRITES, *icons.SOUND_SPRITES]
+    return [*emblems.SPRITES, *frames.SPRITES, *icons.SPRITES, *rating.SPRITES, *quest_icons.SPRITES, *icons.SOUND_SPRITES,
+            *shop_icons.SPRITES]
 
 
 def main(argv):

@@ -131,6 +131,7 @@ const std::vector<std::string>& ExampleScenes() {
       "RateUsExample",    // the rate-us prompt: raise the saved level, ask for the prompt, rate
       "MovementExample",  // the touch input steering a body with the eight-way movement model
       "QuestExample",     // daily quests and achievements with their debug overlay
+      "ShopExample",      // the shop screen with its pages, 3D preview and a debug overlay for coins
   };
   return scenes;
 }

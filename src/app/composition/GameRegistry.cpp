@@ -34,8 +34,10 @@
 #include "game/track/TrackComponents.h"
 #include "shared/profile/UserProfileInstaller.h"
 #include "shared/quest/QuestComponents.h"
+#include "shared/shop/ShopComponents.h"
 #include "shared/save/SaveSystemInstaller.h"
 #include "ui/screens/QuestScreenComponents.h"
+#include "ui/screens/ShopScreenComponents.h"
 #include "ui/screens/UiSceneInstaller.h"
 #include "ui/screens/UiScreensComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -66,6 +68,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Ads::RegisterAdsComponents(registry);
   QuorlinCommon::Quest::RegisterQuestComponents(registry);
   UI::Windows::RegisterQuestScreenComponents(registry);
+  QuorlinCommon::Shop::RegisterShopComponents(registry);
+  UI::Windows::RegisterShopScreenComponents(registry);
 }
 
 void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
@@ -92,6 +96,8 @@ void RegisterGameInstallers(Engine::InstallerRegistry& registry) {
   registry.Register<GameRateUsInstaller>("GameRateUsInstaller");
   QuorlinCommon::Quest::RegisterQuestInstallers(registry);
   UI::Windows::RegisterQuestScreenInstallers(registry);
+  QuorlinCommon::Shop::RegisterShopInstallers(registry);
+  UI::Windows::RegisterShopScreenInstallers(registry);
 }
 
 }  // namespace Game::Installers

@@ -21,6 +21,9 @@ namespace App {
 ///   "save"     true after a save that wrote every record, false when one was left unwritten
 ///   "quest"    {"event", "value"} after every game event reported to the quests (WinLevel,
 ///              CollectCoins with the level's coins, CutWall, VaultWithStick)
+///   "shop"     {"event": "open"|"close"|"unlock"|"equip", "inventory", "item", "coins", "keys"}
+///              after the shop screen opened or closed, an item became the player's, or a look
+///              was equipped (item: the look now worn)
 ///   "OnStartLevel", "OnVictoryLevel", "OnLoseLevel" (null), "scales" (the coins counted),
 ///   "level" (the index of a level built after an end), "state" and "stick" (the character)
 ///   "ads"      {"request": "interstitial"|"rewarded", "placement"} when a show is asked for, then

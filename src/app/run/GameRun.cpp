@@ -1,6 +1,7 @@
 #include "app/run/GameRun.h"
 
 #include "ui/screens/QuestHost.h"
+#include "ui/screens/ShopHost.h"
 
 #include <string>
 #include <system_error>
@@ -92,7 +93,9 @@ GameRun::~GameRun() {
 
 void GameRun::OnSceneLoaded(Engine::Scene& scene) {
   if (scene.name() == kUiScene) {
-    if (auto* host = assets_.loader().ContextOf(scene)->GetContainer().TryResolve<UI::Windows::QuestHost>()) report_->AttachQuests(*host);
+    Engine::Di::Container& ui = assets_.loader().ContextOf(scene)->GetContainer();
+    if (auto* host = ui.TryResolve<UI::Windows::QuestHost>()) report_->AttachQuests(*host);
+    if (auto* host = ui.TryResolve<UI::Windows::ShopHost>()) report_->AttachShop(*host);
     return;
   }
   if (session_ || scene.name() != kGameScene) return;

@@ -1,6 +1,7 @@
 #include "app/run/SessionReport.h"
 
 #include "ui/screens/QuestHost.h"
+#include "ui/screens/ShopHost.h"
 
 #include "engine/core/Time.h"
 #include "game/scales/ScalesController.h"
@@ -8,6 +9,7 @@
 #include "game/session/LevelController.h"
 #include "game/session/LevelView.h"
 #include "game/track/LevelReward.h"
+#include "shared/profile/Currencies.h"
 
 namespace App {
 
@@ -40,6 +42,16 @@ Game::Levels::LevelController* SessionReport::levelController() const {
 void SessionReport::AttachQuests(UI::Windows::QuestHost& host) {
   host.OnReported.Join([this](QuorlinCommon::Quest::EventType type, std::int32_t value) {
     report_.Add(Engine::Time::time(), "quest", {{"event", QuorlinCommon::Quest::EventTypeName(type)}, {"value", value}});
+  });
+}
+
+void SessionReport::AttachShop(UI::Windows::ShopHost& host) {
+  host.OnReported.Join([this, &host](UI::Windows::ShopHost::Event event, const std::string& inventory, const std::string& item) {
+    using QuorlinCommon::UserProfile::Currencies;
+    report_.Add(Engine::Time::time(), "shop",
+                {{"event", UI::Windows::ShopHost::EventName(event)}, {"inventory", inventory}, {"item", item},
+                 {"coins", host.profile().GetCurrencyCount(Currencies::COINS)},
+                 {"keys", host.profile().GetCurrencyCount(Currencies::KEYS)}});
   });
 }
 

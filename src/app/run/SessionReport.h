@@ -29,6 +29,7 @@ struct LevelReward;
 
 namespace UI::Windows {
 class QuestHost;
+class ShopHost;
 }
 
 namespace App {
@@ -53,6 +54,9 @@ class SessionReport {
   /// The quests' host is there (the UI scene has loaded): every quest event it reports goes
   /// into the report as "quest" {"event": type name, "value": n}. Once.
   void AttachQuests(UI::Windows::QuestHost& host);
+  /// The shop's host is there (the UI scene has loaded): every open, close, unlock and equip
+  /// goes into the report as "shop" {"event", "inventory", "item", "coins", "keys"}. Once.
+  void AttachShop(UI::Windows::ShopHost& host);
   /// After `levels` level ends, a new level no longer starts the report over (unset: never).
   void SetLevels(int levels) { levels_ = levels; }
 

@@ -21,6 +21,14 @@ class Random {
     return std::fmin(range(Generator()), max);
   }
 
+  /// An integer uniformly distributed over [min, max), the upper bound excluded; `min` when the
+  /// range is empty.
+  static int Range(int min, int max) {
+    if (max <= min) return min;
+    std::uniform_int_distribution<int> range(min, max - 1);
+    return range(Generator());
+  }
+
   /// Restarts the current runtime's generator from `seed`.
   static void InitState(std::uint32_t seed) { Generator().seed(seed); }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/data/Fields.h"
@@ -46,6 +47,7 @@ void LayoutGroup::Arrange() {
       children.push_back(r);
     }
   }
+  if (wrapAfter_ > 0) return ArrangeWrapped(*self, children);
   const bool vertical = axis_ == Axis::Vertical;
   const float left = padding_.x, right = padding_.y, top = padding_.z, bottom = padding_.w;
 
@@ -82,6 +84,53 @@ void LayoutGroup::Arrange() {
     if (r.sizeDelta() != s) r.SetSizeDelta(s);
     if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
     along += (vertical ? s.y : s.x) + spacing_;
+  }
+}
+
+// Runs of at most wrapAfter children, side by side across the axis; each child keeps its size
+// (stretchChildren and fitContent apply to a single run only).
+void LayoutGroup::ArrangeWrapped(RectTransform& self, const std::vector<RectTransform*>& children) {
+  const bool vertical = axis_ == Axis::Vertical;
+  const float left = padding_.x, right = padding_.y, top = padding_.z, bottom = padding_.w;
+  const std::size_t perRun = static_cast<std::size_t>(wrapAfter_);
+  struct Run {
+    std::size_t first, count;
+    float along, across;  // its length, and its thickest child
+  };
+  std::vector<Run> runs;
+  std::vector<Vector2> sizes;
+  float acrossAll = 0.0f;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    sizes.push_back(children[i]->size());
+    if (i % perRun == 0) runs.push_back({i, 0, -spacing_, 0.0f});
+    Run& run = runs.back();
+    ++run.count;
+    run.along += (vertical ? sizes.back().y : sizes.back().x) + spacing_;
+    run.across = std::max(run.across, vertical ? sizes.back().x : sizes.back().y);
+  }
+  for (const Run& run : runs) acrossAll += run.across;
+  if (!runs.empty()) acrossAll += spacing_ * static_cast<float>(runs.size() - 1);
+
+  const Vector2 size = self.size();
+  const Vector2 inner{size.x - left - right, size.y - top - bottom};
+  const Vector2 align = AlignmentFraction(childAlignment_);
+  const Vector2 corner{0, 1};
+  float across = vertical ? left + (inner.x - acrossAll) * align.x : top + (inner.y - acrossAll) * align.y;
+  for (const Run& run : runs) {
+    float along = vertical ? top + (inner.y - run.along) * align.y : left + (inner.x - run.along) * align.x;
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+      RectTransform& r = *children[i];
+      const Vector2 s = sizes[i];
+      const float x = vertical ? across + (run.across - s.x) * align.x : along;
+      const float y = vertical ? along : across + (run.across - s.y) * align.y;
+      const Vector2 pivot = r.pivot();
+      const Vector2 position{x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y};
+      if (r.anchorMin() != corner || r.anchorMax() != corner) r.SetAnchors(corner, corner);
+      if (r.sizeDelta() != s) r.SetSizeDelta(s);
+      if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
+      along += (vertical ? s.y : s.x) + spacing_;
+    }
+    across += run.across + spacing_;
   }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Vector4.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -25,6 +27,9 @@ class RectTransform;
 ///   stretchChildren children take the whole width (of a column) or height (of a row)
 ///   fitContent      the rectangle's own length along the run becomes that of the run, padding
 ///                   included (a list content that grows with its rows)
+///   wrapAfter       when more than 0, a run holds at most this many children and the next ones
+///                   start a new run beside it (below a row, right of a column): a grid of cells;
+///                   the runs, spaced by `spacing`, sit together as childAlignment says
 class LayoutGroup : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -40,6 +45,8 @@ class LayoutGroup : public Component {
   void SetStretchChildren(bool value) { stretchChildren_ = value; }
   bool fitContent() const { return fitContent_; }
   void SetFitContent(bool value) { fitContent_ = value; }
+  int wrapAfter() const { return wrapAfter_; }
+  void SetWrapAfter(int count) { wrapAfter_ = count; }
 
   /// Lays the children out now (groups among them first).
   void Arrange();
@@ -54,16 +61,20 @@ class LayoutGroup : public Component {
         .Field("spacing", &LayoutGroup::spacing_)
         .Field("childAlignment", &LayoutGroup::childAlignment_)
         .Field("stretchChildren", &LayoutGroup::stretchChildren_)
-        .Field("fitContent", &LayoutGroup::fitContent_);
+        .Field("fitContent", &LayoutGroup::fitContent_)
+        .Field("wrapAfter", &LayoutGroup::wrapAfter_);
   }
 
  private:
+  void ArrangeWrapped(RectTransform& self, const std::vector<RectTransform*>& children);
+
   Axis axis_;
   Vector4 padding_;  // left, right, top, bottom
   float spacing_ = 0.0f;
   TextAlignment childAlignment_ = TextAlignment::UpperLeft;
   bool stretchChildren_ = false;
   bool fitContent_ = false;
+  int wrapAfter_ = 0;
   Handle<RectTransform> attached_;
 };
 

@@ -5,7 +5,7 @@
 #include "ui/widgets/FloatingTextView.h"
 #include "shared/common/MaskableProgress.h"
 #include "ui/widgets/NumberedPanel.h"
-#include "ui/widgets/PageIndicator.h"
+#include "shared/common/PageIndicator.h"
 
 namespace UI::Widgets {
 

@@ -15,10 +15,13 @@ TEST(GameRegistry, EveryModuleRegistersItsNamesWithoutACollision) {
                            "VignetteRenderer", "PlayerView", "StickView", "GroundChecker", "TriggerHandler",
                            "LevelView", "CoinObject", "PhysicsCoinObject", "ScalesController", "CameraFollower",
                            "CameraLinker", "URLButton", "CoinWidgetLinker", "MaskableProgress", "PageIndicator",
-                           "NumberedPanel", "AppEventsBroadcaster", "PersistentSceneObject", "LoadingBarWidget"})
+                           "NumberedPanel", "AppEventsBroadcaster", "PersistentSceneObject", "LoadingBarWidget", "ShopView",
+                           "ShopShowroomPage", "ShopListElement", "ItemPreviewDrawer", "ShopViewListener", "ShopButton",
+                           "ShopScreenControls"})
     EXPECT_NE(components.Find(name), nullptr) << name;
   for (const char* name : {"SaveSystemInstaller", "UserProfileInstaller", "GameSavesInstaller", "SettingsInstaller",
                            "ProjectInstaller", "AnalyticsInstaller", "GameSceneInstaller", "SplashSceneInstaller",
-                           "LoadingSceneInstaller", "RemoteConfigInstaller", "IntegrationInstaller"})
+                           "LoadingSceneInstaller", "RemoteConfigInstaller", "IntegrationInstaller", "ShopSettingsInstaller",
+                           "ShopDependencyInstaller", "GameShopInstaller"})
     EXPECT_NE(installers.Find(name), nullptr) << name;
 }

@@ -156,5 +156,20 @@ TEST_F(UiFixture, AHorizontalGroupCentresAShortRun) {
     ExpectRect(made[i]->screenRect(), {460.0f + 60.0f * i, 940, 40, 40});  // a run of 160 in 400
 }
 
+TEST_F(UiFixture, AWrappingRowMakesACentredGridOfRowsOfAtMostSoMany) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& page = MakeRect(canvas, "Page", {0, 0}, {600, 400});  // x 240..840, y 760..1160
+  auto& group = page.gameObject().AddComponent<HorizontalLayoutGroup>();
+  group.SetSpacing(20);
+  group.SetWrapAfter(3);
+  group.SetChildAlignment(TextAlignment::MiddleCenter);
+  std::vector<RectTransform*> made;
+  for (int i = 0; i < 5; ++i) made.push_back(&MakeRect(page, "Cell", {0, 0}, {100, 100}));
+  Frame();
+  // Rows of 340 and 220 in 600, two rows of 100 (220 with the spacing) in 400, the first on top.
+  for (int i = 0; i < 3; ++i) ExpectRect(made[i]->screenRect(), {370.0f + 120.0f * i, 970, 100, 100});
+  for (int i = 3; i < 5; ++i) ExpectRect(made[i]->screenRect(), {430.0f + 120.0f * (i - 3), 850, 100, 100});
+}
+
 }  // namespace
 }  // namespace UiTest

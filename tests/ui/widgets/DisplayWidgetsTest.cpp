@@ -17,7 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiComponents.h"
 #include "shared/common/MaskableProgress.h"
-#include "ui/widgets/PageIndicator.h"
+#include "shared/common/PageIndicator.h"
 
 using Engine::GameObject;
 using Engine::Vector2;

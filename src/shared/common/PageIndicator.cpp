@@ -1,4 +1,4 @@
-#include "ui/widgets/PageIndicator.h"
+#include "shared/common/PageIndicator.h"
 
 #include <cstddef>
 
