@@ -15,9 +15,13 @@ const std::string& FloatingTextView::Text() const { return textMesh ? textMesh->
 
 void FloatingTextView::SetText(std::string text) {
   if (textMesh) textMesh->text = text;
+  for (const auto& edge : outline)
+    if (Engine::TextMesh* label = edge.Get()) label->text = text;
   text_ = std::move(text);
 }
 
-void FloatingTextView::Describe(Engine::Fields<FloatingTextView>& f) { f.Field("textMesh", &FloatingTextView::textMesh); }
+void FloatingTextView::Describe(Engine::Fields<FloatingTextView>& f) {
+  f.Field("textMesh", &FloatingTextView::textMesh).Field("outline", &FloatingTextView::outline);
+}
 
 }  // namespace UI::Widgets

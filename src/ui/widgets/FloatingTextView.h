@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/data/Fields.h"
@@ -14,7 +15,9 @@ namespace UI::Widgets {
 
 /// The root component of a floating text's template: the text and its colour, shown by the
 /// world-space label `textMesh`. Without a label (a template that has none) the view keeps the
-/// values itself, so the game reads the same either way.
+/// values itself, so the game reads the same either way. The labels of `outline` (dark copies
+/// set a little behind and around it) take its text but keep their own colour, so the text reads
+/// on a pale floor as on a dark one.
 class FloatingTextView final : public Engine::Component {
  public:
   Engine::Color Color() const;
@@ -22,11 +25,13 @@ class FloatingTextView final : public Engine::Component {
   const std::string& Text() const;
   void SetText(std::string text);
 
-  /// Designer field: "textMesh", the label (a TextMesh of the template).
+  /// Designer fields: "textMesh", the label (a TextMesh of the template), and "outline", the
+  /// labels around it that follow its text.
   static void Describe(Engine::Fields<FloatingTextView>& f);
 
-  // Designer field.
+  // Designer fields.
   Engine::Handle<Engine::TextMesh> textMesh;
+  std::vector<Engine::Handle<Engine::TextMesh>> outline;
 
  private:
   Engine::Color color_ = Engine::Color::white;
