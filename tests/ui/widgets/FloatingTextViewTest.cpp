@@ -12,6 +12,7 @@
 #include "engine/data/MemoryAssetFiles.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -35,39 +36,50 @@ struct FloatingTextTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FloatingTextTest, TheOutlineTakesTheTextButKeepsItsOwnColour) {
+TEST_F(FloatingTextTest, TheOutlineTakesTheTextButKeepsItsOwnColourAndIsMadeOnlyWhenFramesAreDrawn) {
   auto files = std::make_shared<MemoryAssetFiles>();
   files->Set("templates/Text.json", R"({
     "components": [{"type": "TextMesh", "fields": {"color": "#FFE14D"}},
-                   {"type": "FloatingTextView", "fields": {"textMesh": "", "outline": ["Left", "Right"]}}],
-    "children": [{"name": "Left", "components": [{"type": "TextMesh", "fields": {"color": "#000000"}}]},
-                 {"name": "Right", "components": [{"type": "TextMesh", "fields": {"color": "#000000"}}]}]})");
+                   {"type": "FloatingTextView", "fields": {"textMesh": "", "outline": "Ring"}}]})");
+  files->Set("templates/Ring.json", R"({"children": [
+    {"name": "Left", "components": [{"type": "TextMesh", "fields": {"color": "#000000"}}]},
+    {"name": "Right", "components": [{"type": "TextMesh", "fields": {"color": "#000000"}}]}]})");
   ResourceStore store(registry, files);
-  GameObject& copy = Instantiate(*store.LoadTemplate("Text"));
+  GameObject& copy = Instantiate(*store.LoadTemplate("Text"), Vector3(1, 2, 3), Quaternion::identity);
   auto& view = *copy.GetComponent<FloatingTextView>();
+  ASSERT_EQ(view.Outline().size(), 2u);
   view.SetText("+5");
   view.SetColor(Color::white);
-  for (const char* edge : {"Left", "Right"}) {
-    const TextMesh& label = *copy.transform().Find(edge)->gameObject().GetComponent<TextMesh>();
-    EXPECT_EQ(label.text, "+5") << edge;
-    EXPECT_EQ(label.color, Color(0, 0, 0, 1)) << edge;
+  for (const auto& edge : view.Outline()) {
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->text, "+5");
+    EXPECT_EQ(edge->color, Color(0, 0, 0, 1)) << "its own colour";
+    EXPECT_TRUE(edge->transform().IsChildOf(copy.transform())) << "it goes where the text goes";
   }
   EXPECT_EQ(view.Text(), "+5");
   EXPECT_EQ(view.Color(), Color::white);
+
+  RenderSystem::Current().SetFramesBuilt(false);  // headless: nobody sees an outline
+  GameObject& unseen = Instantiate(*store.LoadTemplate("Text"));
+  EXPECT_TRUE(unseen.GetComponent<FloatingTextView>()->Outline().empty());
+  EXPECT_EQ(unseen.transform().childCount(), 0);
 }
 
 TEST_F(FloatingTextTest, TheGamesTemplateRingsItsLabelWithDarkerLabelsSetBehindIt) {
   ResourceStore store(registry, std::make_shared<DirectoryAssetFiles>(std::filesystem::path(STICKSTRIDE_SOURCE_DIR) / "assets"));
   GameObject& copy = Instantiate(*store.LoadTemplate("FloatingText"));
   auto& view = *copy.GetComponent<FloatingTextView>();
-  ASSERT_GE(view.outline.size(), 4u) << "an outline all round";
+  ASSERT_GE(view.Outline().size(), 4u) << "an outline all round";
   view.SetText("+1");
   const Color face = view.Color();
   const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-  for (const auto& edge : view.outline) {
-    ASSERT_TRUE(edge) << "every outline label is found";
+  const TextMesh& own = *copy.GetComponent<TextMesh>();
+  for (const auto& edge : view.Outline()) {
     EXPECT_EQ(edge->text, "+1");
     EXPECT_LT(luminance(edge->color), luminance(face) - 0.5f) << "dark against the bright face";
-    EXPECT_GT(edge->transform().localPosition().z, 0.0f) << "behind the face, seen from the camera";
+    EXPECT_GT(edge->transform().position().z, copy.transform().position().z) << "behind the face, seen from the camera";
+    EXPECT_EQ(edge->characterSize, own.characterSize) << "the face's size";
+    EXPECT_EQ(edge->fontSize, own.fontSize);
+    EXPECT_EQ(edge->anchor, own.anchor);
   }
 }
