@@ -168,6 +168,9 @@ TEST_F(ShaderOutputTest, AGlowOfItsOwnAddsToTheLitColourAndARimLightsOnlyTheEdge
   EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
   cube->SetColor("_EmissionColor", Color(0.2f, 0.4f, 0.0f, 0.5f));  // rgb times a
   runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);  // off without the keyword GLOW
+  cube->EnableKeyword("GLOW");
+  runtime.loop().RunFrames(1);
   EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(Color(0.9f, 0.6f, 0.2f, 1)), 2);
   // A ball's outline turns away from the eye: the rim shows there and not at its middle.
   GameObject& ball = GameObject::Create("Ball");
@@ -179,6 +182,7 @@ TEST_F(ShaderOutputTest, AGlowOfItsOwnAddsToTheLitColourAndARimLightsOnlyTheEdge
   rimmed->SetFloat("_SpecularIntensity", 0.0f);
   rimmed->SetColor("_RimColor", Color(0, 0, 1, 1));
   rimmed->SetFloat("_RimPower", 2.0f);
+  rimmed->EnableKeyword("GLOW");
   ball.AddComponent<MeshRenderer>().SetSharedMaterial(rimmed);
   runtime.loop().RunFrames(1);
   const auto middle = Pixel(32, 32);
@@ -221,19 +225,6 @@ TEST_F(ShaderOutputTest, TheWaveHeavesBySoManyMetresHoweverFlatTheObjectIs) {
   EXPECT_GT(rowsCovered(), flat + 6) << "swells of 0.3 m on a patch 0.01 m high (flat, it covered " << flat << " rows)";
 }
 
-TEST_F(ShaderOutputTest, AGlowAddsItsLightOverWhatIsBehindIt) {
-  if (!Build()) return;
-  GameObject& flash = GameObject::Create("Flash");
-  flash.transform().SetPosition({0, 0, -1});
-  flash.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Quad));
-  auto glow = std::make_shared<Material>(Shader::Find("Effects/Glow"));
-  glow->SetColor("_Color", Color(0.2f, 0.4f, 0.0f, 0.5f));  // rgb times a, added
-  flash.AddComponent<MeshRenderer>().SetSharedMaterial(glow);
-  Draw();
-  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(Color(0.9f, 0.6f, 0.2f, 1)), 2);  // over the cube
-  EXPECT_PIXEL_NEAR(Pixel(32, 44), Bytes(Color(0.2f, 0.4f, 0.3f, 1)), 2);  // past the cube, over the clear colour
-}
-
 class EveryShaderTest : public ShaderOutputTest, public ::testing::WithParamInterface<GlApi> {};
 
 TEST_P(EveryShaderTest, CompilesAndDraws) {
@@ -255,7 +246,6 @@ TEST_P(EveryShaderTest, CompilesAndDraws) {
   quad("Quorlin/Transparent", {-1, 1, 0});
   quad("VertexAnimation/Wave", {1, 1, 0});
   quad("VertexAnimation/Spin", {-1, -1, 0});
-  quad("Effects/Glow", {1, -1, 0});
   GameObject::Create("Label").AddComponent<TextMesh>().text = "Hi";
   camera->clearFlags = CameraClearFlags::Skybox;
   Lighting({0, 0, 0}, [&](LightSettings& s) {

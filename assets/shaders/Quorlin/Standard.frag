@@ -4,8 +4,8 @@
 // _UseCustomSpecDir is 1 (LightSettings sets both). Then a glow of its own (_EmissionColor,
 // rgb times a; _EmissionPulse = (speed, depth 0..1, cells per metre) makes it throb in patches
 // that drift across the surface) and a rim light on the edges turned away from the eye
-// (_RimColor, rgb times a; _RimPower narrows it). Both are off (black) by default. Then the
-// height fog and the colour grade.
+// (_RimColor, rgb times a; _RimPower narrows it), with the keyword GLOW only: the surfaces
+// without it (most of the screen) pay nothing for them. Then the height fog and the colour grade.
 uniform vec4 _Color;
 uniform vec4 _ColorBack;
 uniform sampler2D _MainTex;
@@ -37,16 +37,16 @@ void main() {
   vec3 halfway = normalize(specDir + toEye);
   color += pow(max(dot(n, halfway), 0.0), max(_Shininess, 1.0)) * _SpecularIntensity * _LightColor.rgb;
 
-  if (_EmissionColor.a > 0.0) {
+#ifdef GLOW
+  {
     vec2 cell = v_WorldPos.xz * _EmissionPulse.z;
     float t = _Time.y * _EmissionPulse.x;
     float throb = sin(cell.x * 6.2831853 + t) * sin(cell.y * 5.0265482 - t * 0.7);
     color += _EmissionColor.rgb * _EmissionColor.a * (1.0 + _EmissionPulse.y * throb);
-  }
-  if (_RimColor.a > 0.0) {
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), max(_RimPower, 0.1));
     color += _RimColor.rgb * _RimColor.a * rim;
   }
+#endif
 
   color = ApplyFog(color, v_WorldPos);
   color = ApplyColorGrade(color);
