@@ -289,7 +289,7 @@ void PlayerController::Death(Engine::Collider& other, bool jumpBehaviour) {
 void PlayerController::FallingDeath() {
   ChangeBehaviour(PlayerBehaviourType::FalingDeath);  // refused once dead
   cameraFollower.StopFollow();
-  // The camera stays where it is but turns to watch the runner go down.
+  // The camera no longer follows, but leans over at its height to watch the runner go down.
   if (HasLiveView()) cameraFollower.KeepInView(playerView->CameraTargetTransform());
   cameraFollower.Shake(cameraFollower.deathShake);
   ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::Failure);
