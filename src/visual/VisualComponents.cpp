@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ResourceStore.h"
+#include "visual/BurstEffect.h"
 #include "visual/LightSettings.h"
 #include "visual/VertexAnimationShifter.h"
 #include "visual/VignetteRenderer.h"
@@ -12,6 +13,7 @@ void RegisterVisualComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Vignette::VignetteRenderer>("VignetteRenderer");
   registry.Register<LightSettings>("LightSettings");
   registry.Register<VertexAnimation::VertexAnimationShifter>("VertexAnimationShifter");
+  registry.Register<BurstEffect>("BurstEffect");
 }
 
 }  // namespace Visual

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace Visual {
 
 /// Registers the visual-effects components for templates and scenes: "VignetteRenderer",
-/// "LightSettings", "VertexAnimationShifter" (fields as their class names them).
+/// "LightSettings", "VertexAnimationShifter", "BurstEffect" (fields as their class names them).
 void RegisterVisualComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Visual

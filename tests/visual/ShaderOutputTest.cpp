@@ -1,5 +1,7 @@
 // The game's shaders drawn for real (SDL's offscreen driver with Mesa): what the lighting
 // settings, the colour helpers and the vignette do must show in the pixels.
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/WindowTestEnvironment.h"
 #include "visual/LightSettings.h"
 #include "visual/QuorlinShaderExtensions.h"
@@ -158,6 +161,70 @@ TEST_F(ShaderOutputTest, TheVignetteTintsTheScreensEdgesAndLeavesTheMiddle) {
   EXPECT_PIXEL_NEAR(Pixel(0, 32), Bytes(kClear), 1);
 }
 
+TEST_F(ShaderOutputTest, AGlowOfItsOwnAddsToTheLitColourAndARimLightsOnlyTheEdges) {
+  if (!Build()) return;
+  cube->SetColor("_RimColor", Color(0, 0, 1, 1));  // the face looks straight at the eye: no rim
+  Draw();
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);
+  cube->SetColor("_EmissionColor", Color(0.2f, 0.4f, 0.0f, 0.5f));  // rgb times a
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(kFront), 2);  // off without the keyword GLOW
+  cube->EnableKeyword("GLOW");
+  runtime.loop().RunFrames(1);
+  EXPECT_PIXEL_NEAR(Pixel(32, 32), Bytes(Color(0.9f, 0.6f, 0.2f, 1)), 2);
+  // A ball's outline turns away from the eye: the rim shows there and not at its middle.
+  GameObject& ball = GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 0, -1.2f});
+  ball.transform().SetLocalScale(Vector3::one * 0.8f);
+  ball.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Sphere));
+  auto rimmed = std::make_shared<Material>(Shader::Find("Quorlin/Standard"));
+  QuorlinShaderExtensions::SetColors(*rimmed, QuorlinShaderColors(Color(0.2f, 0.2f, 0.2f, 1), Color(0.2f, 0.2f, 0.2f, 1)));
+  rimmed->SetFloat("_SpecularIntensity", 0.0f);
+  rimmed->SetColor("_RimColor", Color(0, 0, 1, 1));
+  rimmed->SetFloat("_RimPower", 2.0f);
+  rimmed->EnableKeyword("GLOW");
+  ball.AddComponent<MeshRenderer>().SetSharedMaterial(rimmed);
+  runtime.loop().RunFrames(1);
+  const auto middle = Pixel(32, 32);
+  EXPECT_LT(middle[2], 70) << "no rim where it faces the eye";
+  int rimmedEdge = 0;
+  for (int x = 0; x < 32; ++x) rimmedEdge = std::max(rimmedEdge, static_cast<int>(Pixel(x, 32)[2]) - Pixel(x, 32)[0]);
+  EXPECT_GT(rimmedEdge, 100) << "blue on its outline";
+}
+
+TEST_F(ShaderOutputTest, TheWaveHeavesBySoManyMetresHoweverFlatTheObjectIs) {
+  if (!Build()) return;
+  runtime.scenes().ActiveOrDefault().FindActiveObject("Cube")->SetActive(false);
+  // A patch 4 m wide and 1 m deep squashed to nothing in height, as the lava's surface is, on the
+  // ground just below the eye.
+  camera->transform().SetPosition({0, 0.5f, -3});
+  GameObject& patch = GameObject::Create("Patch");
+  patch.transform().SetLocalScale({0.4f, 0.01f, 0.1f});
+  patch.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Plane));
+  auto wave = std::make_shared<Material>(Shader::Find("VertexAnimation/Wave"));
+  wave->SetFloat("_WaveAmplitude", 0.0f);
+  wave->SetFloat("_WaveLength", 0.2f);
+  patch.AddComponent<MeshRenderer>().SetSharedMaterial(wave);
+  const auto rowsCovered = [&] {
+    const auto clear = Bytes(kClear);
+    int rows = 0;
+    for (int y = 0; y < 64; ++y) {
+      bool any = false;
+      for (int x = 0; x < 64 && !any; ++x) {
+        const auto p = Pixel(x, y);
+        any = std::abs(p[0] - clear[0]) + std::abs(p[1] - clear[1]) + std::abs(p[2] - clear[2]) > 6;
+      }
+      rows += any;
+    }
+    return rows;
+  };
+  Draw();
+  const int flat = rowsCovered();
+  wave->SetFloat("_WaveAmplitude", 0.3f);
+  runtime.loop().RunFrames(1);
+  EXPECT_GT(rowsCovered(), flat + 6) << "swells of 0.3 m on a patch 0.01 m high (flat, it covered " << flat << " rows)";
+}
+
 class EveryShaderTest : public ShaderOutputTest, public ::testing::WithParamInterface<GlApi> {};
 
 TEST_P(EveryShaderTest, CompilesAndDraws) {
@@ -178,6 +245,7 @@ TEST_P(EveryShaderTest, CompilesAndDraws) {
   };
   quad("Quorlin/Transparent", {-1, 1, 0});
   quad("VertexAnimation/Wave", {1, 1, 0});
+  quad("VertexAnimation/Spin", {-1, -1, 0});
   GameObject::Create("Label").AddComponent<TextMesh>().text = "Hi";
   camera->clearFlags = CameraClearFlags::Skybox;
   Lighting({0, 0, 0}, [&](LightSettings& s) {

@@ -53,6 +53,9 @@ class RenderSystem {
   /// Off: the end-of-frame hook builds and draws nothing (a headless run that nobody watches).
   /// On at first.
   void SetFramesBuilt(bool on) { framesBuilt_ = on; }
+  /// Whether frames are drawn: looks that nobody would see (a flash, a camera shake) skip their
+  /// work when not.
+  bool framesBuilt() const { return framesBuilt_; }
   /// Builds the frame as Render would, without drawing it.
   void BuildFrame(RenderFrame& frame);
   /// The frame the last Render built.

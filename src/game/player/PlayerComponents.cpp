@@ -4,6 +4,7 @@
 #include "game/player/GroundChecker.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerView.h"
+#include "game/player/StickFeedbackView.h"
 #include "game/player/StickView.h"
 
 namespace Game::Player {
@@ -11,6 +12,7 @@ namespace Game::Player {
 void RegisterPlayerComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Views::PlayerView>("PlayerView");
   registry.Register<Views::StickView>("StickView");
+  registry.Register<Views::StickFeedbackView>("StickFeedbackView");
   registry.Register<GroundChecker>("GroundChecker");
   registry.Register<PlayerAnimationHandler>("PlayerAnimationHandler");
 }

@@ -18,6 +18,7 @@
 #include "game/player/GroundChecker.h"
 #include "game/player/PlayerBehaviourFactory.h"
 #include "game/player/StickController.h"
+#include "game/player/StickFeedbackView.h"
 #include "game/player/StickView.h"
 #include "game/player/camera/CameraFollower.h"
 #include "game/track/GiveObject.h"
@@ -240,6 +241,8 @@ void PlayerController::GiveObject(Engine::Collider& other) {
     return;
   }
   if (stickController) stickController->UpStickScale(Engine::Vector3(pickup->AdditiveScaleX, 1.0f, 1.0f));
+  if (playerView->HasStickView())
+    if (auto* looks = playerView->StickView().GetComponent<Views::StickFeedbackView>()) looks->Pulse();
   ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::MediumImpact);
   Engine::Destroy(&other.gameObject());
 }
@@ -278,6 +281,7 @@ void PlayerController::Death(Engine::Collider& other, bool jumpBehaviour) {
   } else {
     cameraFollower.StopFollow();  // the camera stays where it is
   }
+  cameraFollower.Shake(cameraFollower.deathShake);
   ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::Failure);
   Delayed(3.0f, &PlayerController::RaiseFail);
 }
@@ -285,12 +289,16 @@ void PlayerController::Death(Engine::Collider& other, bool jumpBehaviour) {
 void PlayerController::FallingDeath() {
   ChangeBehaviour(PlayerBehaviourType::FalingDeath);  // refused once dead
   cameraFollower.StopFollow();
+  // The camera no longer follows, but leans over at its height to watch the runner go down.
+  if (HasLiveView()) cameraFollower.KeepInView(playerView->CameraTargetTransform());
+  cameraFollower.Shake(cameraFollower.deathShake);
   ::Common::VibrationDecorator::Haptic(Engine::HapticTypes::Failure);
   Delayed(1.5f, &PlayerController::RaiseFail);
 }
 
 void PlayerController::OnStickScaleChanged(float delta) {
   if (!HasLiveView()) return;
+  if (delta < 0.0f) cameraFollower.Shake(cameraFollower.cutShake);
   if (playerView->StickScale().x > playerSettings.CameraDeadScale) {
     cameraFollower.AddOffset(playerSettings.CameraOffsetPerScaleUnit * delta);
   } else {

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "game/player/StickFeedbackView.h"
 #include "game/player/StickView.h"
 
 namespace Game::Player::Controllers {
@@ -136,8 +137,12 @@ void StickController::SplitCubeX(float pointDelta, float direction, float dropZP
   view.SetStickScale(Engine::Vector3(length, old.y, old.z));
   // With the new length this keeps the far end in place and brings the cut end to the wall.
   view.SetStickPos(Engine::Vector3(centre.x + pointDelta / 2.0f, centre.y, centre.z));
-  const float x = view.StickPos().x;
-  SpawnDropCube(x + direction * length / 2.0f + direction * cut / 2.0f, cut, dropZPos);
+  const Engine::Vector3 stick = view.StickPos();
+  const float x = stick.x;
+  Engine::GameObject* piece = SpawnDropCube(x + direction * length / 2.0f + direction * cut / 2.0f, cut, dropZPos);
+  if (view.HasStickView())
+    if (auto* looks = view.StickView().GetComponent<Views::StickFeedbackView>())
+      looks->Cut(piece, Engine::Vector3(x + direction * length / 2.0f, stick.y, stick.z), direction);
   OnScaleChanged.Invoke(-cut);
 
   if (delayCentralizingCTS) delayCentralizingCTS->Cancel();
@@ -146,11 +151,11 @@ void StickController::SplitCubeX(float pointDelta, float direction, float dropZP
       Engine::DelayTask(playerSettings.DelayBeforCentralize, [list, self = this] { SetupCentalize(list, self); }));
 }
 
-void StickController::SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos) {
+Engine::GameObject* StickController::SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos) {
   const Engine::TemplateDef* piece = playerSettings.DropStickPref.get();
   if (!piece) {
     Engine::Log::Warning("player", "PlayerSettings.DropStickPref is not set: the cut piece of the stick is not shown");
-    return;
+    return nullptr;
   }
   const Views::PlayerView& view = *playerView;
   const Engine::Vector3 stickScale = view.StickScale();
@@ -160,6 +165,7 @@ void StickController::SpawnDropCube(float fallingCubePos, float fallingCubeSize,
   drop.transform().SetPosition(Engine::Vector3(fallingCubePos, stickPos.y, dropZPos));
   if (!drop.GetComponent<Engine::Rigidbody>()) drop.AddComponent<Engine::Rigidbody>();
   Engine::Destroy(&drop, 2.0f);
+  return &drop;
 }
 
 // Worker thread: only joins the list, which may already belong to nobody.

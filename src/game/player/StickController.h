@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 }
 
 namespace Game::Player::Controllers {
@@ -70,7 +71,8 @@ class StickController {
   /// Index in the pool of the wall nearest to the pivot along x (the earliest among equals).
   std::size_t GetNearFromPoolCollider(float pivotX) const;
   void SplitCubeX(float pointDelta, float direction, float dropZPos);
-  void SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos);
+  /// Returns the piece made (null when the settings name none).
+  Engine::GameObject* SpawnDropCube(float fallingCubePos, float fallingCubeSize, float dropZPos);
   /// The re-centring wait ran out: join MoveToCenter once more (worker thread).
   static void SetupCentalize(const std::weak_ptr<Engine::Event<>>& list, StickController* self);
   void MoveToCenter();

@@ -154,8 +154,8 @@ TEST(ShaderLibrary, EveryShaderOfTheGameHasAReadableDescription) {
   }
   EXPECT_GE(count, 7);
   for (const char* required : {"Quorlin/Standard", "Vignette/Vignette", "Engine/Text", "Engine/Canvas", "Skybox/Gradient",
-                               "VertexAnimation/Wave"})
+                               "VertexAnimation/Wave", "VertexAnimation/Spin"})
     EXPECT_NE(library.Find(required), nullptr) << required;
   auto standard = library.Load("Quorlin/Standard");
-  EXPECT_EQ(standard->keywords, (std::vector<std::string>{"LUT", "SCREENSPACE_FOG"}));
+  EXPECT_EQ(standard->keywords, (std::vector<std::string>{"LUT", "SCREENSPACE_FOG", "GLOW"}));
 }

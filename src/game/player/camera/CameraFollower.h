@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Vector3.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "game/player/camera/CameraShake.h"
 
 namespace Engine {
 class Transform;
@@ -22,6 +25,13 @@ namespace Game::Player {
 /// (so code that builds a rig sets the fields on an inactive object, then activates it). A
 /// rig without a holder raises an Engine::Error from every operation that needs it. Frame
 /// thread only.
+///
+/// Two looks on top, which nothing of the game reads back: a shake (`Shake`) throws the holder
+/// about its place for a moment, following or not, and is taken off before any operation here
+/// reads or sets the holder, so offsets and heights never carry it; and a stopped rig can keep
+/// watching a target (`KeepInView`), turning the holder toward it and leaning over it at the
+/// height it stopped at, so a runner falling off the track stays on screen. Both play only while frames are drawn: a headless run
+/// never pays for them.
 class CameraFollower final : public Engine::Component {
  public:
   /// Seconds of the holder's rotation tween when a vault stretch begins or ends.
@@ -49,12 +59,24 @@ class CameraFollower final : public Engine::Component {
   /// Heads back to the running offset and turns the holder to `angle` at once.
   void ResetTargetOffset();
 
+  /// Shakes the camera as `shake` says; a stronger shake still playing is not cut short by a
+  /// weaker one. Nothing when frames are not drawn or the shake is empty.
+  void Shake(const CameraShake& shake);
+  /// While the rig is stopped, turns the holder toward `watched` and leans it over to
+  /// `watchDistance` behind it, never lower than it was (both at `watchSmoothness` per second),
+  /// until the next StartFollow or StopFollow: a runner falling past the track's edge stays in
+  /// sight. Nothing when frames are not drawn.
+  void KeepInView(Engine::Transform& watched);
+
   /// Applies a local offset to the holder and remembers it as the last local one.
   void UpdateOffsetLocal(Engine::Vector3 offset);
   /// Applies a local offset but puts the holder at world height `worldY`.
   void UpdateOffsetWorld(Engine::Vector3 localOffset, float worldY);
 
   // Read access to the rig's state (tests, debugging).
+  /// Where the shake has thrown the holder this frame (zero when still).
+  Engine::Vector3 ShakeOffset() const { return shakeApplied_; }
+  Engine::Transform* Watched() const { return watched_.Get(); }
   Engine::Transform* Target() const { return target.Get(); }
   bool CanMove() const { return canMove; }
   bool ZeroX() const { return zeroX; }
@@ -65,7 +87,8 @@ class CameraFollower final : public Engine::Component {
   float YWorld() const { return yWorld; }
 
   /// Designer fields: "jumpOffset", "jumpAngle", "scalesOffset", "angle", "offset",
-  /// "smothnessOffset", "offsetTransform".
+  /// "smothnessOffset", "offsetTransform", and the looks "cutShake", "deathShake" (CameraShake
+  /// records), "watchSmoothness" (more than 0, at most 60) and "watchDistance" (0 to 20).
   static void Describe(Engine::Fields<CameraFollower>& f);
 
   // Designer fields.
@@ -76,6 +99,14 @@ class CameraFollower final : public Engine::Component {
   Engine::Vector3 offset;           // the holder's current local offset; designer value: the running offset
   float smothnessOffset = 5.0f;     // easing rate of the offset, per second
   Engine::Handle<Engine::Transform> offsetTransform;  // the camera holder
+  CameraShake cutShake;           // when a wall cuts the stick
+  CameraShake deathShake;         // when the runner is struck down or falls
+  float watchSmoothness = 4.0f;   // easing rate of the holder toward a watched target, per second
+  float watchDistance = 3.0f;     // metres behind a watched target the holder leans over to
+
+  /// What `watchSmoothness` and `watchDistance` must be ("" when they will do).
+  static std::string WatchSmoothnessFault(float perSecond);
+  static std::string WatchDistanceFault(float metres);
 
   /// The holder keeps a fixed world height (the vault also clears it directly).
   bool ignoreYPos = false;
@@ -87,6 +118,11 @@ class CameraFollower final : public Engine::Component {
  private:
   Engine::Transform& Holder() const;
   void RotateHolder(Engine::Vector3 eulerAngles);
+  /// Takes this frame's shake off the holder (before anything reads or sets it).
+  void Settle();
+  /// Puts the shake of this moment on the holder.
+  void ApplyShake();
+  void Watch();
 
   Engine::Handle<Engine::Transform> target;  // empty when not following
   bool canMove = false;
@@ -97,6 +133,11 @@ class CameraFollower final : public Engine::Component {
   Engine::Vector3 bufferedOffset;
   float yWorld = 0.0f;
   Engine::Tween rotationTween;  // the holder's running state rotation, replaced by the next one
+
+  CameraShake shake_;             // the shake playing (none: zero duration)
+  float shakeElapsed_ = 0.0f;
+  Engine::Vector3 shakeApplied_;  // what the shake added to the holder's local position
+  Engine::Handle<Engine::Transform> watched_;
 };
 
 }  // namespace Game::Player

@@ -1,8 +1,9 @@
 // The camera rig: following, easing toward the target offset, the pull-back of a growing stick,
-// the vault's side view and fixed height, the scales' view, stopping; the circle follower and
-// the camera linker.
+// the vault's side view and fixed height, the scales' view, stopping; the shake and the watch
+// over a falling runner; the circle follower and the camera linker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -283,4 +285,128 @@ TEST(CameraLinker, ProjectsWorldPointsWithTheLinkedCamera) {
   EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
   const Vector3 above = linker.WorldToScreenPoint({0, 4, 5});
   EXPECT_GT(above.y, 480.0f) << "higher in the world is higher on the screen";
+}
+
+// The shake is a look on top of the rig: the holder is thrown about and comes back exactly, and
+// the offsets the game works with never carry it.
+TEST_F(CameraRigTest, AShakeThrowsTheHolderAboutAndLeavesItWhereTheFollowPutsIt) {
+  rig->StartFollow(*player);
+  Frames(2);
+  const Vector3 still = HolderOffset();
+  rig->Shake({0.3f, 0.25f, 20.0f});
+  float furthest = 0.0f;
+  for (int frame = 0; frame < 6; ++frame) {
+    Frames(1);
+    furthest = std::max(furthest, (HolderOffset() - still).magnitude());
+    ExpectNear(HolderOffset() - rig->ShakeOffset(), still);  // the follow's own place
+    ExpectNear(rig->offset, still);                          // the game's offset stays clean
+    EXPECT_LE(rig->ShakeOffset().magnitude(), 0.3f * std::sqrt(2.0f));
+  }
+  EXPECT_GT(furthest, 0.05f) << "the camera moved";
+  Frames(15);  // past its quarter of a second
+  EXPECT_EQ(rig->ShakeOffset(), Vector3::zero);
+  ExpectNear(HolderOffset(), still);
+}
+
+TEST_F(CameraRigTest, AShakeSurvivesTheGameMovingTheHolderAndAFixedHeightIgnoresIt) {
+  rig->StartFollow(*player);
+  Frames(2);
+  rig->Shake({0.4f, 1.0f, 20.0f});
+  Frames(3);
+  ASSERT_NE(rig->ShakeOffset(), Vector3::zero);
+  // The vault fixes the height mid-shake: the height kept is the holder's own, not the jolt's.
+  const float unshaken = holder->position().y - rig->ShakeOffset().y;
+  rig->SetIgnoreYPos(true, false);
+  EXPECT_NEAR(rig->YWorld(), unshaken, 1e-5f);
+  // Stopping mid-shake puts the holder at the running offset, and the shake plays on from there.
+  rig->StopFollow();
+  EXPECT_EQ(HolderOffset(), kRunning);
+  EXPECT_EQ(rig->BufferedOffset(), kRunning);
+  Frames(1);
+  ExpectNear(HolderOffset() - rig->ShakeOffset(), kRunning);
+  Frames(120);
+  EXPECT_EQ(HolderOffset(), kRunning);
+}
+
+TEST_F(CameraRigTest, AWeakShakeDoesNotCutAStrongOneShortAndNoShakeIsPlayedWhenNothingIsDrawn) {
+  rig->StartFollow(*player);
+  rig->Shake({0.5f, 1.0f, 20.0f});
+  Frames(1);
+  rig->Shake({0.05f, 0.1f, 20.0f});  // a cut during a death's shake
+  Frames(12);                         // the weak one would be over by now
+  EXPECT_NE(rig->ShakeOffset(), Vector3::zero);
+  Frames(60);
+
+  RenderSystem::Current().SetFramesBuilt(false);  // a headless run
+  rig->Shake({0.5f, 1.0f, 20.0f});
+  Frames(1);
+  EXPECT_EQ(rig->ShakeOffset(), Vector3::zero);
+  rig->StopFollow();
+  rig->KeepInView(*player);
+  EXPECT_EQ(rig->Watched(), nullptr);
+}
+
+TEST_F(CameraRigTest, AStoppedRigWatchingAFallingRunnerLeansOverAndTurnsToKeepItInView) {
+  rig->watchDistance = 2.0f;
+  rig->StartFollow(*player);
+  rig->ResetTargetOffset();
+  Frames(2);
+  rig->StopFollow();  // the runner went off the track's edge
+  rig->KeepInView(*player);
+  const float height = holder->position().y;
+  for (int frame = 0; frame < 120; ++frame) {
+    // Carried on over the edge for a moment, then falling straight down, away below the view.
+    player->Translate({0.0f, -0.15f, frame < 30 ? 0.1f : 0.0f});
+    Frames(1);
+    EXPECT_NEAR(holder->position().y, height, 1e-4f) << "it never comes down after the runner";
+  }
+  EXPECT_NEAR(holder->position().x, player->position().x, 0.05f);
+  EXPECT_NEAR(holder->position().z, player->position().z - 2.0f, 0.1f) << "leaning over it";
+  const Vector3 toRunner = (player->position() - holder->position()).normalized();
+  EXPECT_GT(Vector3::Dot(holder->forward(), toRunner), 0.98f) << "the runner is in the middle of the view";
+  EXPECT_EQ(rig->offset, kRunning) << "the game's offset is untouched";
+  // The next level's follow ends the watch.
+  rig->StartFollow(*player);
+  EXPECT_EQ(rig->Watched(), nullptr);
+}
+
+TEST(CameraShake, RefusesValuesThatAreNoShake) {
+  using Game::Player::CameraShake;
+  const float nan = std::nanf("");
+  for (float ok : {0.0f, 0.3f, 1.0f}) EXPECT_EQ(CameraShake::AmplitudeFault(ok), "") << ok;
+  for (float bad : {-0.1f, 1.5f, nan}) EXPECT_NE(CameraShake::AmplitudeFault(bad), "") << bad;
+  for (float ok : {0.0f, 2.0f}) EXPECT_EQ(CameraShake::DurationFault(ok), "") << ok;
+  for (float bad : {-1.0f, 5.0f, nan}) EXPECT_NE(CameraShake::DurationFault(bad), "") << bad;
+  for (float ok : {1.0f, 25.0f, 60.0f}) EXPECT_EQ(CameraShake::FrequencyFault(ok), "") << ok;
+  for (float bad : {0.0f, 100.0f, nan}) EXPECT_NE(CameraShake::FrequencyFault(bad), "") << bad;
+  for (float bad : {0.0f, -1.0f, 100.0f, nan}) EXPECT_NE(CameraFollower::WatchSmoothnessFault(bad), "") << bad;
+  EXPECT_EQ(CameraFollower::WatchSmoothnessFault(5.0f), "");
+  for (float bad : {-1.0f, 25.0f, nan}) EXPECT_NE(CameraFollower::WatchDistanceFault(bad), "") << bad;
+  EXPECT_EQ(CameraFollower::WatchDistanceFault(0.0f), "");
+}
+
+TEST_F(CameraRigTest, ShakesAreReadFromTheRigsFileAndABadOneIsRefusedWithItsPlace) {
+  ComponentRegistry registry;
+  RegisterEngineComponents(registry);
+  Game::Player::RegisterCameraComponents(registry);
+  auto files = std::make_shared<MemoryAssetFiles>();
+  files->Set("templates/Rig.json", R"({"components": [{"type": "CameraFollower", "fields": {
+    "cutShake": {"Amplitude": 0.1, "Duration": 0.2, "Frequency": 30}, "watchSmoothness": 3}}]})");
+  files->Set("templates/Loud.json", R"({"components": [{"type": "CameraFollower", "fields": {
+    "deathShake": {"Amplitude": 4, "Duration": 0.2}}}]})");
+  ResourceStore store(registry, files);
+  auto* read = Instantiate(*store.LoadTemplate("Rig")).GetComponent<CameraFollower>();
+  EXPECT_EQ(read->cutShake.Amplitude, 0.1f);
+  EXPECT_EQ(read->cutShake.Frequency, 30.0f);
+  EXPECT_EQ(read->deathShake.Duration, 0.0f) << "left out: no shake";
+  EXPECT_EQ(read->watchSmoothness, 3.0f);
+  try {
+    store.LoadTemplate("Loud");
+    FAIL() << "expected an error";
+  } catch (const Error& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("Loud"), std::string::npos) << text;
+    EXPECT_NE(text.find("Amplitude"), std::string::npos) << text;
+    EXPECT_NE(text.find("metres from 0 to 1"), std::string::npos) << text;
+  }
 }
