@@ -29,7 +29,7 @@ def shared(*names):
 
 ENGINE = engine("core", "scene", "tween", "anim", "di", "physics", "data", "platform", "net", "input",
                 "ui", "render", "window", "audio")
-# The SDL_mixer back end is no part of ENGINE: only the window run may include it.
+# The SDL audio back end is no part of ENGINE: only the window run may include it.
 AUDIO_DEVICE = "engine/audio/sdl"
 SHARED = shared("save", "profile", "common", "input", "shop", "quest", "rateus")
 GAME_BELOW_SESSION = ["game/track", "game/player", "game/scales"]

@@ -8,7 +8,7 @@ class Runtime;
 
 namespace App {
 
-/// A window run's sound: SDL_mixer on SDL's audio device, installed as the runtime's audio back
+/// A window run's sound: SDL's audio device, mixed by the engine, installed as the runtime's audio back
 /// end while this lives. When no device opens, one warning says why and the run stays silent
 /// (the runtime keeps its silent back end). Make it before the game run and let it go after.
 class WindowAudio {

@@ -49,7 +49,7 @@ void GameSounds::LoadClips() {
     clips_[static_cast<std::size_t>(m)] = Load(*moments[m], 1.0f);
     volumes_[static_cast<std::size_t>(m)] = moments[m]->Volume;
   }
-  // One decoded count, resampled once per step: SDL_mixer has no pitch of its own.
+  // One decoded count, resampled once per step: a voice has no pitch of its own.
   std::shared_ptr<Engine::PcmClip> count;
   const Engine::AudioClipId first = Load(settings_.ScalesCount, 1.0f, &count);
   if (first != Engine::kNoAudioClip) {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/sdl/SdlMixerAudioPlayer.h"
+#include "engine/audio/sdl/SdlAudioPlayer.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ Engine::PcmClip Tone() {
   return clip;
 }
 
-struct SdlMixerAudioPlayerTest : ::testing::Test {
-  SdlMixerAudioPlayerTest() {
+struct SdlAudioPlayerTest : ::testing::Test {
+  SdlAudioPlayerTest() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   }
-  ~SdlMixerAudioPlayerTest() override {
+  ~SdlAudioPlayerTest() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("SDL_DISKAUDIOFILE");
     fs::remove(output);
@@ -56,9 +56,9 @@ struct SdlMixerAudioPlayerTest : ::testing::Test {
   fs::path output = fs::temp_directory_path() / ("stickstride-disk-audio-" + std::to_string(::getpid()) + ".raw");
 };
 
-TEST_F(SdlMixerAudioPlayerTest, AnEffectPlayedReachesTheDeviceAtItsVolume) {
+TEST_F(SdlAudioPlayerTest, AnEffectPlayedReachesTheDeviceAtItsVolume) {
   {
-    Engine::SdlMixerAudioPlayer player;
+    Engine::SdlAudioPlayer player;
     EXPECT_GT(player.deviceRate(), 0);
     EXPECT_GT(player.deviceChannels(), 0);
     player.Play(player.AddClip(Tone()), 0.5f);
@@ -69,8 +69,8 @@ TEST_F(SdlMixerAudioPlayerTest, AnEffectPlayedReachesTheDeviceAtItsVolume) {
   EXPECT_LT(peak, 9000);
 }
 
-TEST_F(SdlMixerAudioPlayerTest, ClipsHeldButNotPlayedLeaveSilenceAndTheMusicLoopsUntilStopped) {
-  Engine::SdlMixerAudioPlayer player;
+TEST_F(SdlAudioPlayerTest, ClipsHeldButNotPlayedLeaveSilenceAndTheMusicLoopsUntilStopped) {
+  Engine::SdlAudioPlayer player;
   const Engine::AudioClipId tone = player.AddClip(Tone(), 1.5f);  // 67 ms
   EXPECT_NE(tone, Engine::kNoAudioClip);
   EXPECT_EQ(player.AddClip(Engine::PcmClip{22050, 1, {}}), Engine::kNoAudioClip) << "an empty clip";
