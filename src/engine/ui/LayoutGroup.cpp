@@ -23,6 +23,17 @@ Vector2 AlignmentFraction(TextAlignment a) {
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
+// Puts a child of size `s` with its upper-left corner at (x, y) from the group's upper-left
+// corner. Only what changed is set: a list that stays put costs one look at each row.
+void PlaceChild(RectTransform& r, Vector2 s, float x, float y) {
+  const Vector2 corner{0, 1};
+  const Vector2 pivot = r.pivot();
+  const Vector2 position{x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y};
+  if (r.anchorMin() != corner || r.anchorMax() != corner) r.SetAnchors(corner, corner);
+  if (r.sizeDelta() != s) r.SetSizeDelta(s);
+  if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
+}
+
 }  // namespace
 
 void LayoutGroup::OnEnable() {
@@ -68,21 +79,14 @@ void LayoutGroup::Arrange() {
   const Vector2 size = self->size();
   const Vector2 inner{size.x - left - right, size.y - top - bottom};
   const Vector2 align = AlignmentFraction(childAlignment_);
-  const Vector2 corner{0, 1};
   // Offsets from the upper-left corner: x grows to the right, y downwards.
   float along = vertical ? top + (inner.y - run) * align.y : left + (inner.x - run) * align.x;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    RectTransform& r = *children[i];
     Vector2 s = sizes[i];
     if (stretchChildren_) (vertical ? s.x : s.y) = vertical ? inner.x : inner.y;
     const float x = vertical ? left + (inner.x - s.x) * align.x : along;
     const float y = vertical ? along : top + (inner.y - s.y) * align.y;
-    const Vector2 pivot = r.pivot();
-    const Vector2 position{x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y};
-    // Only what changed is set: a list that stays put costs one look at each row.
-    if (r.anchorMin() != corner || r.anchorMax() != corner) r.SetAnchors(corner, corner);
-    if (r.sizeDelta() != s) r.SetSizeDelta(s);
-    if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
+    PlaceChild(*children[i], s, x, y);
     along += (vertical ? s.y : s.x) + spacing_;
   }
 }
@@ -114,20 +118,14 @@ void LayoutGroup::ArrangeWrapped(RectTransform& self, const std::vector<RectTran
   const Vector2 size = self.size();
   const Vector2 inner{size.x - left - right, size.y - top - bottom};
   const Vector2 align = AlignmentFraction(childAlignment_);
-  const Vector2 corner{0, 1};
   float across = vertical ? left + (inner.x - acrossAll) * align.x : top + (inner.y - acrossAll) * align.y;
   for (const Run& run : runs) {
     float along = vertical ? top + (inner.y - run.along) * align.y : left + (inner.x - run.along) * align.x;
     for (std::size_t i = run.first; i < run.first + run.count; ++i) {
-      RectTransform& r = *children[i];
       const Vector2 s = sizes[i];
       const float x = vertical ? across + (run.across - s.x) * align.x : along;
       const float y = vertical ? along : across + (run.across - s.y) * align.y;
-      const Vector2 pivot = r.pivot();
-      const Vector2 position{x + pivot.x * s.x, -y - (1.0f - pivot.y) * s.y};
-      if (r.anchorMin() != corner || r.anchorMax() != corner) r.SetAnchors(corner, corner);
-      if (r.sizeDelta() != s) r.SetSizeDelta(s);
-      if (r.anchoredPosition() != position) r.SetAnchoredPosition(position);
+      PlaceChild(*children[i], s, x, y);
       along += (vertical ? s.y : s.x) + spacing_;
     }
     across += run.across + spacing_;
